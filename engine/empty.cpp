@@ -1,0 +1,2 @@
+// Placeholder for an engine area that has no sources yet.
+namespace engine { void EmptyAreaAnchor() {} }
