@@ -22,6 +22,8 @@ public:
     SystemClock();
     double RealSeconds() const override;
     DateTime LocalNow() const override;  // localtime_r
+    // The device's local date and time, without a clock object (the log stamps its file lines with it).
+    static DateTime ReadLocalTime();
 
 private:
     double origin;

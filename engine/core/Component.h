@@ -56,11 +56,21 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class ObjectLifecycle;
+    // Awake when first active, then OnEnable when active and enabled; each step at most once.
+    void Activate();
+    // OnDisable when OnEnable ran; the routines stop with it.
+    void Deactivate();
+    // OnDestroy once, for a component that woke.
+    void CallOnDestroy();
+
     GameObject* owner = nullptr;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnable has run and OnDisable has not
+    bool destroyCalled = false;
+    std::vector<std::shared_ptr<RoutineState>> routines;  // started here and maybe still running
 };
 
 }  // namespace engine

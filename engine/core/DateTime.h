@@ -29,6 +29,8 @@ struct DateTime {
     DateTime AddMonths(int months) const;  // day clamped to the target month's length
     // Seconds from `other` to this (positive when this is later).
     double SecondsSince(const DateTime& other) const;
+    // "2024-05-10 12:00:00" (with ".123" when withMilliseconds).
+    std::string ToString(bool withMilliseconds = false) const;
 
     auto operator<=>(const DateTime& o) const { return TotalMilliseconds() <=> o.TotalMilliseconds(); }
     bool operator==(const DateTime& o) const { return TotalMilliseconds() == o.TotalMilliseconds(); }

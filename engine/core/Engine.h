@@ -16,11 +16,13 @@
 //   9. removals         (objects and components queued by Destroy go: OnDisable, OnDestroy, freed)
 //  10. late hooks       (FrameStage::Late: tweens and animators that follow the frame's state)
 //  11. drawing          (FrameStage::Draw hooks: renderer)
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -36,6 +38,7 @@ struct EngineOptions {
 };
 
 class RoutineScheduler;
+class ObjectLifecycle;
 class SceneManagerState;
 class TemplateRegistry;
 class RandomGenerator;
@@ -48,7 +51,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine the static facades act on: the most recently constructed live one.
+    // The engine the static facades act on: the most recently constructed live one; when it goes, the one
+    // before it is current again. Current() throws std::logic_error when no engine lives.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -59,20 +63,29 @@ public:
     Clock& clock() { return *clockSource; }
     TimeState& time() { return *timeState; }
     RoutineScheduler& routines() { return *routineScheduler; }
+    ObjectLifecycle& lifecycle() { return *objectLifecycle; }
     SceneManagerState& scenes() { return *sceneState; }
     TemplateRegistry& templates() { return *templateRegistry; }
     RandomGenerator& random() { return *randomGenerator; }
 
-    void AddHook(FrameStage stage, std::function<void()> hook);
+    // Hooks of a stage run in the order they were added; the id removes one again (a service that goes
+    // before the engine takes its hooks with it).
+    int AddHook(FrameStage stage, std::function<void()> hook);
+    void RemoveHook(int id);
 
-    // Services of the other engine areas, one per type; the Engine owns them and frees them in reverse order.
+    // Services of the other engine areas, one per type; the Engine owns them and frees them in reverse order
+    // of setting, after the scenes have been unloaded (components may still use a service in OnDestroy).
+    // Setting a type again frees the old service at once and puts the new one last in the order.
     template <class T> void SetService(std::unique_ptr<T> service) {
-        services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
-        serviceOrder.push_back(std::type_index(typeid(T)));
+        const std::type_index type(typeid(T));
+        RemoveServiceEntry(type);
+        if (service) services.emplace_back(type, std::shared_ptr<void>(std::move(service)));
     }
     template <class T> T* GetService() const {
-        auto it = services.find(std::type_index(typeid(T)));
-        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::type_index type(typeid(T));
+        for (const auto& [key, service] : services)
+            if (key == type) return static_cast<T*>(service.get());
+        return nullptr;
     }
 
     // The app goes to the background (true) and returns (false): OnApplicationPause on every component.
@@ -83,19 +96,26 @@ public:
     bool quitWasRequested() const { return quitRequested; }
 
 private:
+    struct Hook {
+        int id;
+        std::function<void()> run;
+    };
+    void RunHooks(FrameStage stage);
+    void RemoveServiceEntry(std::type_index type);
+
     bool isHeadless;
     bool isPaused = false;
     bool quitRequested = false;
     std::unique_ptr<Clock> clockSource;
     std::unique_ptr<TimeState> timeState;
     std::unique_ptr<RoutineScheduler> routineScheduler;
+    std::unique_ptr<ObjectLifecycle> objectLifecycle;
     std::unique_ptr<SceneManagerState> sceneState;
     std::unique_ptr<TemplateRegistry> templateRegistry;
     std::unique_ptr<RandomGenerator> randomGenerator;
-    std::unordered_map<FrameStage, std::vector<std::function<void()>>> hooks;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services;
-    std::vector<std::type_index> serviceOrder;
-    Engine* previous = nullptr;
+    std::array<std::vector<Hook>, 5> hooks;
+    int nextHookId = 1;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services;  // in order of setting
 };
 
 }  // namespace engine

@@ -28,6 +28,11 @@ public:
     // Destroys at once (tests and scene unloading only).
     static void DestroyImmediate(GameObject* object);
 
+    // The interface area makes RectTransforms; core cannot name that type, so the area hands its maker in
+    // (once per process). Until then a `rect` object gets a plain Transform.
+    using TransformFactory = std::unique_ptr<Transform> (*)();
+    static void SetRectTransformFactory(TransformFactory factory);
+
     ~GameObject() override;
 
     std::string tag = "Untagged";
@@ -96,10 +101,19 @@ public:
 private:
     friend class Scene;
     friend class SceneManager;
+    friend class SceneManagerState;
+    friend class ObjectLifecycle;
     friend class Component;
-    GameObject(std::string name, Scene* scene, bool rect);
+    GameObject(std::string name, Scene* scene);
+    static GameObject* Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene& scene, bool rect);
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    // Marks this object, its components and its children as going, and stops their routines.
+    void MarkDestroyRequested();
+    // Takes the object out of its parent's children or its scene's roots; the caller owns it then.
+    std::unique_ptr<GameObject> Detach();
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    void SetSceneRecursive(Scene* scene);
 
     Scene* ownerScene = nullptr;
     GameObject* parentObject = nullptr;

@@ -28,6 +28,7 @@ protected:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
+    friend class ObjectLifecycle;
     bool destroyRequested = false;
 
 private:

@@ -17,11 +17,20 @@
 // routines resume in the order they were started. A routine belongs to a component and stops when stopped by
 // handle, when the component stops all its routines, or when the object is deactivated or destroyed; a stopped
 // routine never resumes and its frame is freed. A routine that is never started is freed with its Routine.
+// Waits are first checked in the frame after the one the routine waited in, so a routine started during
+// a frame's updates or routines runs to its first wait at once and goes on from the next frame. An error
+// escaping a routine ends that routine (and the routines awaiting it) and is logged.
+// g++ 12 mishandles a temporary that owns something (a lambda capturing a shared_ptr or a string by value)
+// written inside a co_await expression: it is destroyed twice. Name such a predicate before the wait
+// (`auto isOpen = [door] {...}; co_await WaitUntil{isOpen};`); lambdas capturing by reference are safe inline.
+// A routine written as a lambda takes what it uses as parameters, not captures: captures live in the
+// lambda object, which is gone once the routine first waits; parameters are copied into the routine.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 namespace engine {
@@ -29,8 +38,28 @@ namespace engine {
 struct WaitFrame {};
 struct WaitSeconds { float seconds; };        // scaled time
 struct WaitRealSeconds { double seconds; };   // unscaled real time
-struct WaitUntil { std::function<bool()> predicate; };  // checked once per frame
-struct WaitWhile { std::function<bool()> predicate; };
+
+// A predicate to wait on, checked once per frame. g++ 12 may copy the temporaries of a co_await
+// expression bit for bit and destroy them more than once, so the wait holds only a ticket and the
+// predicate itself is parked until the awaiting routine takes it; a wait that is never awaited drops it.
+class PredicateWait {
+public:
+    template <class F>
+        requires(!std::is_base_of_v<PredicateWait, std::remove_cvref_t<F>> && std::is_invocable_r_v<bool, F&>)
+    PredicateWait(F&& predicate) : ticket(Park(std::function<bool()>(std::forward<F>(predicate)))) {}
+    PredicateWait(PredicateWait&& o) noexcept : ticket(o.ticket) { o.ticket = 0; }
+    PredicateWait& operator=(PredicateWait&&) = delete;
+    ~PredicateWait() { Drop(ticket); }
+
+    std::function<bool()> Take();
+
+private:
+    static std::uint64_t Park(std::function<bool()> predicate);
+    static void Drop(std::uint64_t ticket);
+    std::uint64_t ticket;
+};
+struct WaitUntil : PredicateWait { using PredicateWait::PredicateWait; };  // goes on once it holds
+struct WaitWhile : PredicateWait { using PredicateWait::PredicateWait; };  // goes on once it fails
 
 class RoutineState;  // the scheduler's record of one running routine
 
@@ -40,7 +69,9 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     // What the routine waits for at the moment it is suspended.
-    using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitRealSeconds, WaitUntil, WaitWhile>;
+    struct Until { std::function<bool()> predicate; };
+    struct While { std::function<bool()> predicate; };
+    using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitRealSeconds, Until, While>;
 
     struct promise_type {
         Wait wait;
@@ -70,14 +101,21 @@ public:
         WaitAwaiter<WaitFrame> await_transform(WaitFrame w) { return {*this, w}; }
         WaitAwaiter<WaitSeconds> await_transform(WaitSeconds w) { return {*this, w}; }
         WaitAwaiter<WaitRealSeconds> await_transform(WaitRealSeconds w) { return {*this, w}; }
-        WaitAwaiter<WaitUntil> await_transform(WaitUntil w) { return {*this, std::move(w)}; }
-        WaitAwaiter<WaitWhile> await_transform(WaitWhile w) { return {*this, std::move(w)}; }
+        // The predicate moves into the promise at once, so no temporary of the expression owns it.
+        struct PlacedAwaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        PlacedAwaiter await_transform(WaitUntil&& w) { wait = Until{w.Take()}; return {}; }
+        PlacedAwaiter await_transform(WaitWhile&& w) { wait = While{w.Take()}; return {}; }
         struct ChildAwaiter {
             promise_type& p;
             Handle child;
             bool await_ready() const noexcept { return !child || child.done(); }
             std::coroutine_handle<> await_suspend(Handle self) noexcept;
-            void await_resume() const noexcept {}
+            // An error that ended the child goes on in the parent, as a call's would.
+            void await_resume() const;
         };
         ChildAwaiter await_transform(Routine&& child);
     };

@@ -23,6 +23,7 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class SceneManagerState;
     std::string sceneName;
     bool loaded = false;
     std::vector<std::unique_ptr<GameObject>> roots;
@@ -35,6 +36,7 @@ class AsyncOperation {
 public:
     float progress = 0;
     bool isDone = false;
+    std::string error;                // empty on success; otherwise why nothing was loaded (still done)
     std::function<void()> completed;  // called once, on the main loop, when done
 };
 
@@ -50,14 +52,19 @@ public:
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
 
+    // Never null: when no scene is loaded yet, a scene named "Default" is made so objects always have one.
     static Scene* GetActiveScene();
     static void SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(const std::string& name);
+    // The loaded scenes in load order, then the scene of the kept objects ("DontDestroyOnLoad") if any.
     static std::vector<Scene*> LoadedScenes();
+    // Loaded scenes without the kept objects' scene (as engines count them).
     static int sceneCount();
 
-    // Keeps the object (a root object) alive across single-mode loads.
+    // Keeps the object alive across single-mode loads (its root, when given a child): it moves to the
+    // kept objects' scene.
     static void DontDestroyOnLoad(GameObject* object);
+    static constexpr const char* keptSceneName = "DontDestroyOnLoad";
 };
 
 // Every live component of type T in the loaded scenes (and the kept objects), in hierarchy order.

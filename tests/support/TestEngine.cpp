@@ -1,0 +1,38 @@
+#include "tests/support/TestEngine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+EngineTest::EngineTest() {
+    engine::Log::ClearEntries();
+    engine::Log::SetEchoToStderr(false);
+    auto clockSource = std::make_unique<engine::ManualClock>();
+    manualClock = clockSource.get();
+    engine::EngineOptions options;
+    options.clock = std::move(clockSource);
+    options.headless = true;
+    options.randomSeed = kRandomSeed;
+    engineInstance = std::make_unique<engine::Engine>(std::move(options));
+    engine::Random::InitState(kRandomSeed);
+}
+
+EngineTest::~EngineTest() {
+    ShutDownEngine();
+    // A failing test shows what the engine logged, which the silenced echo kept off the screen.
+    if (HasFailure())
+        for (const auto& entry : engine::Log::Entries())
+            std::fprintf(stderr, "  log: %s\n", entry.text.c_str());
+    engine::Log::SetFile("");
+    engine::Log::SetEchoToStderr(true);
+    engine::Log::ClearEntries();
+}
+
+void EngineTest::ShutDownEngine() {
+    engineInstance.reset();
+    manualClock = nullptr;
+}
+
+int EngineTest::FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)); }
