@@ -21,15 +21,27 @@ public:
     static std::string identifier();  // "com.corvane.plimberry"
     static std::string productName(); // "Plimberry"
     static void Quit();               // asks the current Engine to end the frame loop
-    static bool OpenURL(const std::string& url);  // runs no shell; false when nothing could open it
+    // Hands an http:, https: or mailto: address to the desktop (xdg-open, as one argument; no shell).
+    // Other addresses are refused with a warning. False when it was refused or xdg-open could not start.
+    // In a headless run nothing is started: the address is only logged (info), and the answer is true.
+    static bool OpenURL(const std::string& url);
     static bool isEditor();           // always false: there is no engine editor around the game
 };
 
-// Text assets by path below Resources/ ("LevelData/LevelData_1" finds LevelData/LevelData_1.csv or .txt).
+// The folders of a normal run, for the composition root. The data folder is `dataDirOverride` (--data-dir;
+// made when missing) or SDL_GetPrefPath("corvane", "plimberry"). Resources/ and StreamingAssets/ are found
+// in `resourcesOverride` (--resources: a folder holding both, or the Resources folder itself with
+// StreamingAssets beside it) or beside the executable (SDL_GetBasePath). Paths carry no trailing "/".
+AppPaths DefaultAppPaths(const std::string& dataDirOverride, const std::string& resourcesOverride);
+
+// Text assets by path below Resources/ ("LevelData/LevelData_1" finds LevelData/LevelData_1.csv, .txt or
+// .json, or a file of exactly that name). Paths that would leave the Resources folder (absolute, or with a
+// ".." part) are refused with a warning. A UTF-8 byte-order mark at the start of a text is dropped.
 class Resources {
 public:
     static bool LoadText(const std::string& path, std::string& out);  // false (and out empty) when missing
     static int CountInFolder(const std::string& folder);              // files directly in the folder
+                                                                      // (hidden files not counted)
 };
 
 }  // namespace engine

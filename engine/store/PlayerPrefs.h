@@ -2,6 +2,9 @@
 // The key/value preference store: integers, decimals and texts under text keys, has-key and delete.
 // The file store keeps every value on SQLite in the persistent data folder (WAL, each write committed at
 // once, so a killed process loses nothing it was told was written). The memory store serves tests.
+// A key read with another type than it was written with: an integer read of a decimal gives it truncated
+// toward zero, a decimal read of an integer gives the integer, and texts and numbers never turn into each
+// other (the caller's default comes back). See engine/store/PrefValue.h.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +28,9 @@ public:
 // In memory only.
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 // SQLite file at `path`. A file that is not a readable store is moved aside (path + ".damaged-<time>"),
-// an error is logged and the store starts empty.
+// an error is logged and the store starts empty. Missing parent folders are made. When the file cannot be
+// used at all (no permission, a folder in its place, locked by another process), an error is logged and a
+// memory store is returned, so the game still runs.
 std::unique_ptr<PrefStore> MakeFilePrefStore(const std::string& path);
 
 // The current Engine's store (a memory store until one is set).

@@ -1,0 +1,218 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteFully(int fd, const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Reads the whole file behind `fd`, calling `sink` with each chunk; false on a read error.
+bool ReadFully(int fd, const std::function<bool(const uint8_t*, size_t)>& sink) {
+    uint8_t buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return true;
+        if (!sink(buffer, static_cast<size_t>(got))) return false;
+    }
+}
+
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd(fd) {}
+    ~FileHandle() { Close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd; }
+    bool valid() const { return fd >= 0; }
+    bool Close() {
+        if (fd < 0) return true;
+        int rc = ::close(fd);
+        fd = -1;
+        return rc == 0;
+    }
+
+private:
+    int fd;
+};
+
+// A name in the target's folder that no other writer uses: hidden, with the process id and a counter.
+std::string TemporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    std::string folder = Files::ParentPath(path);
+    std::string name = fs::path(path).filename().string();
+    std::string temp = "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return folder.empty() ? temp : Files::JoinPath(folder, temp);
+}
+
+void SyncFolderOf(const std::string& path) {
+    std::string folder = Files::ParentPath(path);
+    FileHandle dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The rename is already done; a folder that cannot be flushed only weakens the power-loss guarantee.
+    if (dir.valid()) ::fsync(dir.get());
+}
+
+// Writes a new file beside `path` with `fill`, flushes it and renames it over `path`. On any failure the
+// temporary file is removed and `path` is left as it was.
+bool WriteAtomically(const std::string& path, const std::function<bool(int)>& fill) {
+    if (path.empty() || Files::IsDirectory(path)) return false;
+    mode_t mode = 0666;  // narrowed by the umask, as for any new file
+    struct stat old {};
+    bool keepMode = ::stat(path.c_str(), &old) == 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = TemporaryNameFor(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    FileHandle file(fd);
+    bool ok = (!keepMode || ::fchmod(fd, old.st_mode & 07777) == 0) && fill(fd) && ::fsync(fd) == 0;
+    ok = file.Close() && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+        SyncFolderOf(path);
+        return true;
+    }
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool Files::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool Files::IsFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::optional<uint64_t> Files::Size(const std::string& path) {
+    std::error_code ec;
+    if (!IsFile(path)) return std::nullopt;
+    uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return static_cast<uint64_t>(size);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    struct stat info {};
+    if (::fstat(file.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    bool ok = ReadFully(file.get(), [&](const uint8_t* data, size_t size) {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+    auto bytes = ReadAllBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    return WriteAtomically(path, [&](int fd) { return WriteFully(fd, bytes.data(), bytes.size()); });
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    return WriteAtomically(path, [&](int fd) { return WriteFully(fd, text.data(), text.size()); });
+}
+
+bool Files::Copy(const std::string& from, const std::string& to) {
+    if (!IsFile(from)) return false;
+    FileHandle source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.valid()) return false;
+    return WriteAtomically(to, [&](int fd) {
+        return ReadFully(source.get(), [fd](const uint8_t* data, size_t size) { return WriteFully(fd, data, size); });
+    });
+}
+
+bool Files::CreateDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return IsDirectory(path);
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Files::Delete(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::remove(path, ec);
+    std::error_code statusError;
+    return !fs::exists(fs::symlink_status(path, statusError));
+}
+
+std::string Files::JoinPath(std::string_view a, std::string_view b) {
+    while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+    while (a.size() > 1 && a.back() == '/') a.remove_suffix(1);
+    if (b.empty()) return std::string(a);
+    if (a.empty()) return std::string(b);
+    std::string joined(a);
+    if (joined.back() != '/') joined += '/';
+    joined += b;
+    return joined;
+}
+
+std::string Files::ParentPath(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    if (slash == 0) return "/";
+    return std::string(path.substr(0, slash));
+}
+
+}  // namespace engine

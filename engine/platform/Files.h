@@ -1,0 +1,44 @@
+#pragma once
+// Whole-file helpers for saves, caches and assets. Nothing here throws: each answer is a bool or an
+// optional. Writes are atomic (a temporary file in the same folder, flushed to disk, then renamed over the
+// target), so a save that fails half-way leaves the previous file whole instead of a torn one.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static bool Exists(const std::string& path);       // a file or folder is there (links followed)
+    static bool IsDirectory(const std::string& path);
+    static bool IsFile(const std::string& path);       // a regular file (links followed)
+    static std::optional<uint64_t> Size(const std::string& path);  // of a regular file
+
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+
+    // The folder must exist; the old file, if any, keeps its permissions.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+    static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
+    // Copies a regular file; the target is replaced atomically like a write.
+    static bool Copy(const std::string& from, const std::string& to);
+
+    // Makes the folder and its missing parents; true when the folder exists afterwards.
+    static bool CreateDirectories(const std::string& path);
+    // Names (not paths) of the regular files directly in the folder, sorted; empty when there is none.
+    static std::vector<std::string> ListFiles(const std::string& folder);
+    // Removes a file or an empty folder; true when nothing is left at the path (also when nothing was).
+    static bool Delete(const std::string& path);
+
+    // "a" + "b" -> "a/b", with one separator between them; a leading separator on `b` does not reset
+    // the path to the root, so a joined name always stays below `a`.
+    static std::string JoinPath(std::string_view a, std::string_view b);
+    // The folder part of a path ("a/b/c.txt" -> "a/b", "c.txt" -> "").
+    static std::string ParentPath(std::string_view path);
+};
+
+}  // namespace engine
