@@ -1,0 +1,66 @@
+// The meta-game's start-up: once the content client has read its catalogue, the collections and the
+// reservations are read back and the random picker, the events and the trophies start, in that order.
+#include "engine/core/Scene.h"
+#include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+
+void UserData::Start() { StartCoroutine(Co_Start()); }
+
+engine::Routine UserData::Co_Start() {
+    loadComplete = false;
+    // The content client reports ready in every case, offline included, so this wait ends.
+    while (!(hooks.serverClientIsInitialized && hooks.serverClientIsInitialized())) co_await waitDelay;
+    LoadUserData();
+    DataAction();
+    loadComplete = true;
+}
+
+void UserData::LoadUserData() {
+    Debug::Log("");
+    collection_PixelArt = LoadListInt("Collection_PixelArt");
+    collection_Jigsaw = LoadListInt("Collection_Jigsaw");
+    collection_Bookmark = LoadListInt("Collection_Bookmark");
+    usedinfo_LevelSummary = LoadListInt("Usedinfo_Level_Summary");
+    usedinfo_JigsawSummary = LoadListInt("Usedinfo_Jigsaw_Summary");
+    usedinfo_ThemeSummary = LoadListInt("Usedinfo_Theme_Summary");
+}
+
+void UserData::DataAction() {
+    CreateCollectionModules();
+    CreateUsedInfos();
+    CallHook(hooks.randomManagerInitialize);
+    CallHook(hooks.eventManagerInitialize);
+    CallHook(hooks.trophyManagerInitialize);
+}
+
+void UserData::CreateCollectionModules() {
+    Debug::Log("");
+    for (int level : collection_PixelArt) CallHook(hooks.collectionManagerAddCollectionModule_PixelArt, level, true);
+    for (int index : collection_Jigsaw) CallHook(hooks.collectionManagerAddCollectionModule_Jigsaw, index, true);
+    for (int level : collection_Bookmark) CallHook(hooks.collectionManagerAddCollectionModule_Bookmark, level, true);
+}
+
+// Every other value is written when it changes; only the running jigsaw event waits for the background.
+void UserData::SaveUserData() {
+    Debug::Log("");
+    if (hooks.eventManagerCurrentEventIsJigsawPuzzle && hooks.eventManagerCurrentEventIsJigsawPuzzle())
+        CallHook(hooks.eventManagerSaveEventInfo_Jigsaw);
+}
+
+void UserData::OnApplicationPause(bool paused) {
+    if (paused) SaveUserData();
+}
+
+void UserData::OnClick_ResetUsedInfo() {
+    Debug::Log("<color=yellow>[Debug] Reset UsedInfo</color>");
+    DeleteUsedInfo_AllLevel();
+    DeleteUsedInfo_AllJigsaw();
+    usedinfo_LevelSummary.clear();
+    usedinfo_JigsawSummary.clear();
+    usedinfo_ThemeSummary.clear();
+    usedinfo_Level.clear();
+    usedinfo_Jigsaw.clear();
+    usedinfo_Theme.clear();
+    engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
+}
