@@ -1,0 +1,63 @@
+#include "engine/render/CameraSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+namespace {
+
+template <class T> void AddOnce(std::vector<Tracked<T>>& list, T* item) {
+    std::erase_if(list, [item](const Tracked<T>& t) { return !t.Get() || t.Get() == item; });
+    list.emplace_back(item);
+}
+
+template <class T> std::vector<T*> Live(const std::vector<Tracked<T>>& list) {
+    std::vector<T*> out;
+    for (const auto& entry : list)
+        if (T* t = entry.Get(); t && !t->IsDestroyRequested() && t->isActiveAndEnabled()) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+CameraSystem::CameraSystem(Engine& engine) : owner(engine) {
+    hookId = owner.AddHook(FrameStage::Draw, [this] {
+        if (Renderer* renderer = CurrentRenderer()) DrawAll(*renderer);
+    });
+}
+
+CameraSystem::~CameraSystem() { owner.RemoveHook(hookId); }
+
+CameraSystem& CameraSystem::Of(Engine& engine) {
+    if (CameraSystem* system = engine.GetService<CameraSystem>()) return *system;
+    engine.SetService(std::make_unique<CameraSystem>(engine));
+    return *engine.GetService<CameraSystem>();
+}
+
+void CameraSystem::Add(Camera* camera) { AddOnce(cameraList, camera); }
+void CameraSystem::Add(SpriteRenderer* sprite) { AddOnce(spriteList, sprite); }
+
+std::vector<Camera*> CameraSystem::cameras() const { return Live(cameraList); }
+
+std::vector<SpriteRenderer*> CameraSystem::SpritesInOrder() const {
+    std::vector<SpriteRenderer*> out = Live(spriteList);
+    std::sort(out.begin(), out.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return out;
+}
+
+void CameraSystem::DrawAll(Renderer& renderer) {
+    Camera* camera = Camera::main();
+    renderer.Clear(camera ? camera->backgroundColor : Color::Black());
+    if (!camera) return;
+    for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, *camera);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A picture in memory: RGBA bytes, rows from the top, straight (not premultiplied) alpha. What the screen
+// shows is read back into one, painted sprites and rendered texts are made as one, and PNG and JPG files
+// are written from and read into one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(Color c);
+    Color ToColor() const { return Color::FromRGBA8(r, g, b, a); }
+};
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4
+
+    PixelImage() = default;
+    PixelImage(int w, int h);  // transparent black
+    bool empty() const { return width <= 0 || height <= 0; }
+    Color32 At(int x, int y) const;  // (0, 0) is the top-left pixel; outside gives transparent black
+    void Set(int x, int y, Color32 c);
+};
+
+// Encoders and decoders (SDL_image). The encoders give the file's bytes; the savers write them atomically
+// (a save that fails half-way leaves any earlier file whole). JPG quality is 1..100.
+std::vector<uint8_t> EncodePng(const PixelImage& image);
+std::vector<uint8_t> EncodeJpg(const PixelImage& image, int quality);
+bool SavePng(const PixelImage& image, const std::string& path);
+bool SaveJpg(const PixelImage& image, const std::string& path, int quality);
+std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes);  // PNG, JPG, ...
+std::optional<PixelImage> LoadImageFile(const std::string& path);
+
+}  // namespace engine
