@@ -1,0 +1,89 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+CanvasSystem::CanvasSystem(Engine& engine) : owner(engine) {
+    hookId = owner.AddHook(FrameStage::Draw, [this] {
+        if (Renderer* renderer = CurrentRenderer()) DrawAll(*renderer);
+    });
+}
+
+CanvasSystem::~CanvasSystem() { owner.RemoveHook(hookId); }
+
+CanvasSystem& CanvasSystem::Of(Engine& engine) {
+    if (CanvasSystem* system = engine.GetService<CanvasSystem>()) return *system;
+    engine.SetService(std::make_unique<CanvasSystem>(engine));
+    return *engine.GetService<CanvasSystem>();
+}
+
+Vector2 CanvasSystem::ScreenSize() {
+    if (const Renderer* renderer = CurrentRenderer(); renderer && renderer->width() > 0 && renderer->height() > 0)
+        return {static_cast<float>(renderer->width()), static_cast<float>(renderer->height())};
+    return {720, 1280};
+}
+
+void CanvasSystem::Add(Canvas* canvas) {
+    Remove(canvas);
+    canvases.emplace_back(canvas);
+}
+
+void CanvasSystem::Remove(Canvas* canvas) {
+    std::erase_if(canvases, [canvas](const Tracked<Canvas>& c) { return !c.Get() || c.Get() == canvas; });
+}
+
+std::vector<Canvas*> CanvasSystem::CanvasesInOrder() const {
+    std::vector<Canvas*> out;
+    for (const auto& entry : canvases)
+        if (Canvas* c = entry.Get(); c && !c->IsDestroyRequested() && c->isActiveAndEnabled() && c->isRootCanvas())
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+const std::shared_ptr<Sprite>& CanvasSystem::WhiteSprite() {
+    if (!white) {
+        PixelImage pixel(1, 1);
+        pixel.Set(0, 0, {255, 255, 255, 255});
+        white = Sprite::Create(Texture::Create(std::move(pixel), FilterMode::Point), {}, {0.5f, 0.5f}, 100.f, {}, "White");
+    }
+    return white;
+}
+
+void CanvasSystem::DrawTree(GameObject* object, UiDrawContext& context) {
+    if (!object->activeSelf() || object->IsDestroyRequested()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) rt->RefreshFromParent();
+    const float alphaAbove = context.alpha;
+    const auto& components = object->AllComponents();
+    for (const auto& c : components)
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->IsDestroyRequested())
+            context.alpha = (group->ignoreParentGroups ? 1.f : context.alpha) * group->alpha;
+    if (context.alpha > 0) {
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->enabled() && !graphic->IsDestroyRequested())
+                graphic->Draw(context);
+        for (std::size_t i = 0; i < object->children().size(); ++i) DrawTree(object->children()[i].get(), context);
+    }
+    context.alpha = alphaAbove;
+}
+
+void CanvasSystem::DrawAll(Renderer& renderer) {
+    const Vector2 screen{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
+    for (Canvas* canvas : CanvasesInOrder()) {
+        canvas->FitToScreen(screen);
+        UiDrawContext context{renderer, screen.y, canvas->scaleFactor(), 1.f, canvas->referencePixelsPerUnit, *WhiteSprite()};
+        DrawTree(canvas->gameObject(), context);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+namespace {
+
+int Column(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Row(TextAlign a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+Text::Key Text::CurrentKey(float pixelsPerUnit) const {
+    const RectTransform* rt = rectTransform();
+    const Vector2 size = rt ? rt->size() : Vector2{};
+    return {text, fontSize, bold, alignment, wrap, lineSpacing, supportRichText, language,
+            color.r, color.g, color.b, size.x, size.y, pixelsPerUnit};
+}
+
+TextRequest Text::BuildRequest(float pixelsPerUnit) const {
+    TextRequest request;
+    // The colour's alpha is left to the drawing, so that fades reuse the picture.
+    const Color opaque{color.r, color.g, color.b, 1};
+    if (supportRichText)
+        request.spans = SplitColorTags(text, opaque);
+    else
+        request.spans = {{text, opaque}};
+    request.language = language;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+    request.bold = bold;
+    const RectTransform* rt = rectTransform();
+    request.boxWidth = wrap && rt ? std::max(0.f, rt->size().x * pixelsPerUnit) : 0.f;
+    request.align = alignment;
+    request.lineSpacing = lineSpacing;
+    return request;
+}
+
+void Text::Draw(const UiDrawContext& context) {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty() || context.canvasScale <= 0) return;
+    const float scale = context.canvasScale;
+    Key key = CurrentKey(scale);
+    if (!picture || !(key == cachedKey)) {
+        TextImage image = RasterizeText(BuildRequest(scale));
+        ++rasterisations;
+        lastPreferred = {image.preferredWidth / scale, image.preferredHeight / scale};
+        picture = image.pixels.empty() ? nullptr : Sprite::Create(Texture::Create(std::move(image.pixels)));
+        cachedKey = std::move(key);
+    }
+    if (!picture) return;
+    // The picture keeps its pixel size; it is placed inside the rectangle as the alignment says.
+    const Rect box = rt->rect();
+    const float width = picture->rect().width / scale, height = picture->rect().height / scale;
+    Rect local{box.x, box.y, width, height};
+    local.x += (box.width - width) * 0.5f * static_cast<float>(Column(alignment));
+    local.y += (box.height - height) * 0.5f * static_cast<float>(2 - Row(alignment));
+    DrawLocalRect(context, *rt, local, *picture, {1, 1, 1, color.a}, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A text on a canvas: UTF-8, in the Noto face for its language, with colour tags. It is rasterised at the
+// canvas's pixel scale only when what it shows changes (text, size, style, colour, rectangle or canvas
+// scale), and drawn from that picture otherwise, so fading or moving a label costs no new picture.
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextRaster.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+public:
+    std::string text;
+    int fontSize = 32;  // canvas units
+    bool bold = false;
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
+    float lineSpacing = 1.f;
+    bool supportRichText = true;
+    std::string language = "en";
+
+    // The laid-out size in canvas units, as of the last picture (0 before the first).
+    float preferredWidth() const { return lastPreferred.x; }
+    float preferredHeight() const { return lastPreferred.y; }
+    // How many times the text has been rasterised (the cache at work).
+    int rasterCount() const { return rasterisations; }
+
+    // The request the text makes for a canvas scale of `pixelsPerUnit`.
+    TextRequest BuildRequest(float pixelsPerUnit) const;
+
+    void Draw(const UiDrawContext& context) override;
+
+private:
+    // What the cached picture was made from.
+    struct Key {
+        std::string text;
+        int fontSize = 0;
+        bool bold = false;
+        TextAlign alignment = TextAlign::UpperLeft;
+        bool wrap = true;
+        float lineSpacing = 1;
+        bool richText = true;
+        std::string language;
+        float red = 0, green = 0, blue = 0;
+        float width = 0, height = 0, scale = 0;
+        bool operator==(const Key&) const = default;
+    };
+    Key CurrentKey(float pixelsPerUnit) const;
+
+    Key cachedKey;
+    std::shared_ptr<Sprite> picture;
+    Vector2 lastPreferred;
+    int rasterisations = 0;
+};
+
+}  // namespace engine
