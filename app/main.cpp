@@ -1,2 +1,208 @@
-// Placeholder until the frame loop lands.
-int main() { return 0; }
+// The one composition root: reads the command line, picks the window or the headless backends (renderer,
+// clock, audio, input), sets the folders, the log file and the preference store, registers the game's
+// scenes and runs the frame loop.
+//
+//   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
+//             [--screen WxH] [--editor]
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/store/PlayerPrefs.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
+    "[--screen WxH] [--editor]";
+constexpr const char* kTitleScene = "01.TitleScene";
+constexpr const char* kEditorScene = "00.LevelEditor";
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes
+    std::string screenshot;
+    std::string dataDir;
+    std::string resources;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    bool editor = false;
+};
+
+// Whole positive or zero numbers only, read the same in every locale.
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+bool ParseScreen(std::string_view text, Options& options) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto w = ParseCount(text.substr(0, x));
+    const auto h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+    options.screenWidth = *w;
+    options.screenHeight = *h;
+    return true;
+}
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "plimberry: %s\n%s\n", message.c_str(), kUsage);
+    return 2;
+}
+
+// 0 when the command line was read; otherwise the exit code (the message is printed already).
+int ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--editor") {
+            options.editor = true;
+        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--resources" ||
+                   arg == "--screen") {
+            const char* given = value();
+            if (!given) return Refuse("option " + std::string(arg) + " needs a value");
+            if (arg == "--frames") {
+                const auto frames = ParseCount(given);
+                if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + std::string(given) + "\"");
+                options.frames = *frames;
+            } else if (arg == "--screen") {
+                if (!ParseScreen(given, options))
+                    return Refuse("--screen needs a size such as 720x1280, not \"" + std::string(given) + "\"");
+            } else if (arg == "--screenshot") {
+                options.screenshot = given;
+            } else if (arg == "--data-dir") {
+                options.dataDir = given;
+            } else {
+                options.resources = given;
+            }
+        } else {
+            return Refuse("unknown option \"" + std::string(arg) + "\"");
+        }
+    }
+    return 0;
+}
+
+// What stands behind the engine's interfaces for this run. Made before the engine's scenes exist and
+// freed after the engine has gone.
+struct Backends {
+    std::unique_ptr<engine::Renderer> renderer;
+
+    bool Make(const Options& options) {
+        if (options.headless) {
+            auto offscreen = std::make_unique<engine::OffscreenRenderer>(options.screenWidth, options.screenHeight);
+            if (!offscreen->ok()) return false;
+            renderer = std::move(offscreen);
+        } else {
+            auto window = std::make_unique<engine::WindowRenderer>(options.screenWidth, options.screenHeight);
+            if (!window->ok()) return false;
+            renderer = std::move(window);
+        }
+        engine::SetCurrentRenderer(renderer.get());
+        return true;
+    }
+    ~Backends() { engine::SetCurrentRenderer(nullptr); }
+};
+
+std::unique_ptr<engine::AudioBackend> MakeAudio(bool headless) {
+    if (headless) return std::make_unique<engine::RecordingAudioBackend>();
+    if (auto mixer = engine::MakeMixerAudioBackend()) return mixer;
+    engine::Log::Warning("Audio: no sound device could be opened; the game runs silent");
+    return std::make_unique<engine::RecordingAudioBackend>();
+}
+
+void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer& renderer) {
+    // Input first, so that every later input hook sees this frame's events; the world's drawing before any
+    // canvas, so that the interface draws over it.
+    engine::InputState& input = engine::InputState::Of(run);
+    input.UsePlatformEvents(!options.headless);
+    input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
+    engine::CameraSystem::Of(run);
+    run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
+    run.SetService<engine::PrefStore>(
+        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+}
+
+int Run(const Options& options) {
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    engine::Log::SetFile(engine::Files::JoinPath(engine::Application::persistentDataPath(), "plimberry.log"));
+
+    Backends backends;
+    if (!backends.Make(options)) {
+        std::fprintf(stderr, "plimberry: nothing to draw on (see the log)\n");
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        engine::EngineOptions engineOptions;
+        engineOptions.headless = options.headless;
+        // Headless runs step exactly 1/60 s a frame, so a run of N frames always comes out the same.
+        if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>();
+        else engineOptions.clock = std::make_unique<engine::SystemClock>();
+        engine::Engine run(std::move(engineOptions));
+        SetUpServices(run, options, *backends.renderer);
+
+        scenes::RegisterScenes();
+        const char* first = options.editor ? kEditorScene : kTitleScene;
+        if (!engine::SceneManager::IsRegistered(first)) {
+            std::fprintf(stderr, "%s\n", options.editor ? "The level editor is not built yet."
+                                                        : "The title scene is not built yet.");
+            return 1;
+        }
+        engine::SceneManager::LoadScene(first);
+
+        engine::Renderer& renderer = *backends.renderer;
+        engine::PixelImage shown;
+        for (int frame = 0; !run.quitWasRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+            run.Step();
+            // Read before presenting: a window's back buffer is undefined once shown.
+            const bool last = run.quitWasRequested() || frame + 1 == options.frames;
+            if (!options.screenshot.empty() && last) shown = renderer.ReadPixels();
+            renderer.Present();
+        }
+        if (!options.screenshot.empty()) {
+            if (shown.empty()) shown = renderer.ReadPixels();
+            if (!engine::SavePng(shown, options.screenshot)) {
+                std::fprintf(stderr, "plimberry: the screenshot could not be written to %s\n", options.screenshot.c_str());
+                exitCode = 1;
+            }
+        }
+    }
+    engine::Log::SetFile("");
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int refused = ParseOptions(argc, argv, options)) return refused;
+    return Run(options);
+}

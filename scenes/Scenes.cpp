@@ -1,0 +1,17 @@
+#include "scenes/Scenes.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Ui.h"
+#include "foundation/GlobalDefine.h"
+#include "scenes/TitleScene.h"
+
+namespace scenes {
+
+void RegisterScenes() {
+    engine::Ui::Install();
+    engine::SceneManager::RegisterScene(std::string(GlobalDefine::SCENE_TITLE), [](engine::Scene& scene) { BuildTitleScene(scene); });
+}
+
+}  // namespace scenes

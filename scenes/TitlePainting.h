@@ -1,0 +1,34 @@
+#pragma once
+// The title screen's painted pictures: the sky behind everything and the game's name over it.
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "scenes/BoardCanvas.h"
+
+namespace scenes {
+
+// The background is painted taller than the reference screen (720 x 1280) so that it still covers the
+// screen of a tall phone once the title fits it; the part that must stay visible is all of it.
+inline constexpr int kTitleBackgroundWidth = 720;
+inline constexpr int kTitleBackgroundHeight = 1600;
+// The name plate, in canvas units; painted at twice that many pixels so it stays sharp on large screens.
+inline constexpr int kTitleLogoWidth = 680;
+inline constexpr int kTitleLogoHeight = 420;
+inline constexpr int kTitleLogoDetail = 2;
+
+// A soft sky from blue to rose with drifting soap bubbles and clouds low down.
+BoardCanvas PaintTitleBackground();
+// "Plimberry" in round candy letters, each in a bubble colour, with a berry of bubbles and sparkles.
+BoardCanvas PaintTitleLogo();
+
+// The shape with its distances worked out once over its box (grown by `margin`) and then looked up: a
+// shape built of many strokes, outlined, shadowed and shaded in several layers, costs one evaluation.
+Shape Sampled(const Shape& shape, float margin);
+// The shape with an edge `width` pixels soft instead of one: glows and halos.
+Shape Softened(Shape shape, float width);
+
+// The two pictures as sprites, painted once per run (every title scene shares them).
+std::shared_ptr<engine::Sprite> TitleBackgroundSprite();
+std::shared_ptr<engine::Sprite> TitleLogoSprite();
+
+}  // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+// "01.TitleScene": the splash over the background while the game scene loads. The scene holds the objects
+// only; the title's behaviour drives these slots.
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace scenes {
+
+struct TitleSceneObjects {
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* splash = nullptr;            // the splash panel, faded out before the game scene comes
+    engine::GameObject* backgroundParent = nullptr;  // a stored background is placed here, as its first child
+    engine::GameObject* backgroundObject = nullptr;  // the background shown (the scene's own until replaced)
+    std::vector<engine::RectTransform*> scaleObject;  // rectangles scaled with the screen ratio
+};
+
+TitleSceneObjects BuildTitleScene(engine::Scene& scene);
+
+}  // namespace scenes

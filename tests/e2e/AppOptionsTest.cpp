@@ -1,0 +1,93 @@
+// The game program as the player (and CI) starts it: its command line and a headless run with a screenshot.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/PixelImage.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;  // what it wrote to standard error
+};
+
+Outcome RunGame(std::vector<std::string> args) {
+    const std::string program = std::string(PLIMBERRY_TEST_BINARY_DIR) + "/plimberry";
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.errors.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
+    const Outcome outcome = RunGame({"--headless", "--fly"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.errors.find("--fly"), std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("usage: plimberry"), std::string::npos) << outcome.errors;
+}
+
+TEST(AppOptionsTest, BadOptionValuesAreRefused) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "ten"}, {"--frames", "-3"},
+                                                 {"--screen", "720by1280"}, {"--screen", "0x1280"}, {"--frames"}}) {
+        const Outcome outcome = RunGame(args);
+        EXPECT_EQ(outcome.exitCode, 2) << args.front();
+        EXPECT_NE(outcome.errors.find(args.front()), std::string::npos) << outcome.errors;
+    }
+}
+
+TEST(AppOptionsTest, AHeadlessRunWritesTheScreenAsAPortraitPng) {
+    enginetest::TempFolder folder;
+    const std::string shot = folder / "title.png";
+    const Outcome outcome =
+        RunGame({"--headless", "--frames", "5", "--screenshot", shot, "--data-dir", folder / "data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const auto image = engine::LoadImageFile(shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 720);
+    EXPECT_EQ(image->height, 1280);
+    // Something was drawn: the screen is not one flat colour.
+    const auto corner = image->At(0, 0);
+    int differing = 0;
+    for (int y = 0; y < image->height; y += 40)
+        for (int x = 0; x < image->width; x += 40) differing += image->At(x, y) == corner ? 0 : 1;
+    EXPECT_GT(differing, 10);
+}
+
+TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
+    enginetest::TempFolder folder;
+    const std::string shot = folder / "tablet.png";
+    const Outcome outcome = RunGame(
+        {"--headless", "--frames", "1", "--screen", "300x400", "--screenshot", shot, "--data-dir", folder / "data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const auto image = engine::LoadImageFile(shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 300);
+    EXPECT_EQ(image->height, 400);
+}
+
+}  // namespace
