@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kVoiceChannels = 4;  // channels 0..3, reserved for voices
+constexpr int kOneShotGroup = 1;   // the other channels
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -37,6 +38,7 @@ public:
         Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
         Mix_AllocateChannels(kChannels);
         Mix_ReserveChannels(kVoiceChannels);
+        Mix_GroupChannels(kVoiceChannels, kChannels - 1, kOneShotGroup);
         return true;
     }
 
@@ -52,8 +54,12 @@ public:
     void PlayOneShot(const AudioClipPtr& clip, float volume) override {
         Mix_Chunk* chunk = ChunkFor(clip);
         if (!chunk) return;
-        int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        // The volume goes on the idle channel before it starts: set after the start, the device could mix
+        // the first buffer at the channel's previous volume, a loud click before a quiet sound.
+        const int channel = Mix_GroupAvailable(kOneShotGroup);
+        if (channel < 0) return;
+        Mix_Volume(channel, MixVolume(volume));
+        Mix_PlayChannel(channel, chunk, 0);
     }
 
     VoiceId StartVoice(const AudioClipPtr& clip, float volume, bool loop) override {

@@ -34,3 +34,14 @@ TEST_F(MixerAudioBackendTest, WindowedEngineOnDummyDriverRecords) {
     engine::Engine windowed(std::move(options));
     EXPECT_NE(engine::RecordingAudioBackend::Current(), nullptr);
 }
+
+// A burst of pops on a busy board takes every effect channel, never the channels kept for the music.
+TEST_F(MixerAudioBackendTest, ABurstOfOneShotsLeavesTheVoiceChannelsFree) {
+    auto backend = engine::MakeMixerAudioBackend();
+    ASSERT_NE(backend, nullptr);
+    auto clip = engine::AudioClip::FromSamples("pop", std::vector<float>(44100, 0.2f));
+    for (int i = 0; i < 40; ++i) backend->PlayOneShot(clip, 0.1f * static_cast<float>(i % 10));
+    const engine::VoiceId music = backend->StartVoice(clip, 0.5f, true);
+    ASSERT_NE(music, 0u);
+    EXPECT_TRUE(backend->IsVoicePlaying(music));
+}
