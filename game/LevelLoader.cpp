@@ -1,0 +1,188 @@
+#include "game/LevelLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "foundation/CSVReader.h"
+#include "foundation/Debug.h"
+#include "game/CellControl.h"
+#include "game/CellStore.h"
+#include "game/LevelData.h"
+#include "game/LevelDataReader.h"
+#include "game/PoolManager.h"
+
+namespace {
+
+void SplitCells(const std::string& text, std::vector<std::string>& out) {
+    out.clear();
+    if (text.empty()) return;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find(';', start);
+        out.emplace_back(text, start, end == std::string::npos ? std::string::npos : end - start);
+        if (end == std::string::npos) return;
+        start = end + 1;
+    }
+}
+
+void RecordKind(std::vector<int>& used, int kind) {
+    if (kind < 0) return;
+    if (std::find(used.begin(), used.end(), kind) == used.end()) used.push_back(kind);
+}
+
+void EmptyCell(CellControl& cell, bool shown) {
+    cell.BubbleOn = false;
+    cell.specialBubbleNumber = {-1, -1};
+    cell.colorNumber = {-1, -1};
+    cell.specialCount = -1;
+    cell.CellSet();
+    cell.SetShown(shown);
+}
+
+void FillCell(CellControl& cell, const CellCode& code, LevelFields& level, PoolManager& pool) {
+    cell.BubbleOn = code.bubbleOn;
+    cell.specialBubbleNumber = {code.baseKind, code.overlayKind};
+    const int overlay = code.overlayKind;
+    cell.specialCount = (overlay == static_cast<int>(OverlaySpecialType::curtain) ||
+                         overlay == static_cast<int>(OverlaySpecialType::mask))
+                            ? 0  // a curtain starts closed
+                            : -1;
+    RecordKind(level.usedSpecialNum_0, code.baseKind);
+    RecordKind(level.usedSpecialNum_1, IsCounterOverlay(overlay) ? static_cast<int>(OverlaySpecialType::counter) : overlay);
+    if (IsCounterOverlay(overlay)) {
+        pool.counterCellControlPool.push_back(&cell);
+    } else if (code.baseKind == static_cast<int>(BaseSpecialType::cloud)) {
+        pool.cloudCellControlPool.push_back(&cell);
+    } else if (overlay == static_cast<int>(OverlaySpecialType::curtain)) {
+        pool.curtainCellControlPool.push_back(&cell);
+    } else if (overlay == static_cast<int>(OverlaySpecialType::mask)) {
+        pool.maskCellControlPool.push_back(&cell);
+    } else if (overlay == static_cast<int>(OverlaySpecialType::morph)) {
+        pool.morphCellControlPool.push_back(&cell);
+    }
+    cell.colorNumber = {code.color0, code.color1};
+    cell.CellSet();
+    cell.SetShown(true);
+}
+
+}  // namespace
+
+int LevelLoader::LevelCount() {
+    if (CSVReader::isLevelEditor) {
+        int count = 0;
+        const std::string folder = engine::Files::JoinPath(engine::Application::streamingAssetsPath(), CSVReader::levelFolder);
+        for (const std::string& name : engine::Files::ListFiles(folder)) {
+            int number = 0;
+            count += LevelData::LevelFromFileName(name, number) ? 1 : 0;
+        }
+        return count;
+    }
+    return std::max(0, engine::Resources::CountInFolder(CSVReader::levelFolder) - 1);
+}
+
+void LevelLoader::ReadLevelSummary(int levelCount, std::vector<LevelSummary>& levelSummaries) {
+    const std::string name = CSVReader::isLevelEditor ? "LevelSummary_Editor" : "LevelSummary_" + std::to_string(levelCount);
+    for (const CsvRow& row : CSVReader::Read(name)) {
+        std::string large = CsvField(row, "IS_LARGE_LEVEL").ToString();
+        std::transform(large.begin(), large.end(), large.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        levelSummaries.emplace_back(CsvField(row, "LEVEL").ToInt(), CsvField(row, "LEVEL_DIFFICULTY").ToInt(),
+                                    CsvField(row, "REWARD_COIN").ToInt(), CsvField(row, "REWARD_ITEM").ToString(), large == "true");
+    }
+}
+
+void LevelLoader::LevelInitialize() {
+    // Each level plays a fresh sequence of colours: the generator is reseeded from the clock's ticks.
+    if (!engine::Engine::HasCurrent()) return;
+    const int64_t ticks = engine::Engine::Current().clock().LocalNow().TotalMilliseconds() * 10000;
+    engine::Random::InitState(static_cast<int>(static_cast<uint32_t>(ticks)));
+}
+
+bool LevelLoader::IsRewardLevel(const LevelFields& level, bool normalGameType) {
+    if (!normalGameType) return false;
+    return level.rewardCoin != 0 || std::any_of(level.rewardItem.begin(), level.rewardItem.end(), [](int n) { return n != 0; });
+}
+
+LevelSetResult LevelLoader::LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
+                                     PoolManager& pool) {
+    return LevelSetFromRows(num, CSVReader::Read(LevelData::FileName(num)), normalGameType, level, shooter, pool);
+}
+
+LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
+                                             ShooterLevelFields& shooter, PoolManager& pool) {
+    LevelSetResult result;
+    const std::string fileName = LevelData::FileName(num);
+    // The whole file is checked before anything changes: a refused level leaves the board as it was.
+    LevelData data;
+    if (!LevelDataReader::Parse(rows, data, result.error)) {
+        Debug::LogError("{0} : {1}", fileName, result.error);
+        return result;
+    }
+    if (pool.cellControlPool.size() < static_cast<std::size_t>(CellStore::kColumns * CellStore::kStartRows)) {
+        result.error = "the cell store is not built";
+        Debug::LogError("{0} : {1}", fileName, result.error);
+        return result;
+    }
+
+    level.levelLabel = std::to_string(num);
+    level.fileName = fileName;
+    level.levelData = std::move(rows);
+    SplitCells(CsvField(level.levelData.front(), "CELL").ToString(), level.cellData);
+    LevelInitialize();
+
+    level.gridSizeX = data.gridX;
+    level.gridSizeY = data.gridY;
+    level.isPixelLevel = data.IsPixelLevel();
+    result.activeRoofColliders = level.gridSizeX + 1;
+
+    pool.counterCellControlPool.clear();
+    pool.cloudCellControlPool.clear();
+    pool.curtainCellControlPool.clear();
+    pool.maskCellControlPool.clear();
+    pool.morphCellControlPool.clear();
+    level.usedSpecialNum_0.clear();
+    level.usedSpecialNum_1.clear();
+
+    const std::size_t codes = data.cells.size();
+    const int width = level.gridSizeX;
+    const int storeRows = CellStore::kStartRows;
+    for (CellControl* cell : pool.cellControlPool) {
+        const int i = cell->cellNumber;
+        const int column = i % CellStore::kColumns;
+        const int row = i / CellStore::kColumns;
+        if (column >= width) {
+            EmptyCell(*cell, false);  // beyond the level's width
+        } else if (row >= storeRows) {
+            // Rows grown during an earlier level: open board below this level, empty and shown.
+            EmptyCell(*cell, true);
+        } else if (const std::size_t k = static_cast<std::size_t>(row) * width + column; k >= codes) {
+            EmptyCell(*cell, false);
+        } else {
+            FillCell(*cell, data.cells[k], level, pool);
+        }
+    }
+
+    shooter.leftBubbleCount = data.bubbleCount;
+    shooter.leftBubbleCountLabel = std::to_string(data.bubbleCount);
+    shooter.maxBubbleCount = data.bubbleCount;
+    shooter.levelBubbleColorNum = data.launchColors;
+    if (!data.launchColors.empty()) shooter.bubbleColorNum[0] = data.launchColors[0];
+    if (data.launchColors.size() > 1) shooter.bubbleColorNum[1] = data.launchColors[1];
+
+    level.starScore = data.starScore;
+    level.maxScore = data.starMax;
+    for (std::size_t i = 0; i < level.itemUseAble.size(); ++i) level.itemUseAble[i] = data.IsItemUsable(static_cast<int>(i));
+    level.levelDifficulty = data.levelDifficulty;
+    level.rewardCoin = data.rewardCoin;
+    level.rewardItem = data.rewardItem;
+    level.hardLevel = level.levelDifficulty != 0;
+    level.rewardLevel = IsRewardLevel(level, normalGameType);
+    level.canGetReward = false;
+    result.loaded = true;
+    return result;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Loading a level into the cell store and the level fields (the game manager's LevelSet). A level file
+// that cannot be played (missing, no data row, a malformed cell code or number, an unknown kind or colour,
+// a size beyond the store's 64 x 64) is refused with the reason logged: the store and the fields are left
+// as they were and the caller keeps the level from starting.
+#include <string>
+#include <vector>
+
+#include "foundation/LevelSummary.h"
+#include "game/LevelFields.h"
+
+class PoolManager;
+
+struct LevelSetResult {
+    bool loaded = false;
+    std::string error;           // why the level was refused
+    int activeRoofColliders = 0; // roof colliders 0 to gridSizeX are active (one more than the columns)
+};
+
+class LevelLoader final {
+public:
+    LevelLoader() = delete;
+
+    // Level `num` from the level folder through CSVReader. `normalGameType`: the level is played in the
+    // Normal game type, the only one that pays first-clear rewards.
+    static LevelSetResult LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
+                                   PoolManager& pool);
+    // The same from rows already read (the file name is only used in the log).
+    static LevelSetResult LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
+                                           ShooterLevelFields& shooter, PoolManager& pool);
+
+    // The number of levels: inside the editor the level files of the shipped-data folder, else the
+    // resources of the level folder less the level summary that lies among them.
+    static int LevelCount();
+    // Appends the records of the level summary named after `levelCount` ("LevelSummary_Editor" inside the
+    // editor) to `levelSummaries`.
+    static void ReadLevelSummary(int levelCount, std::vector<LevelSummary>& levelSummaries);
+
+    // Reseeds the random generator from the clock (the start of every level).
+    static void LevelInitialize();
+    static bool IsRewardLevel(const LevelFields& level, bool normalGameType);
+};
