@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,7 +46,11 @@ void Canvas::Awake() {
     if (isRootCanvas()) FitToScreen(CanvasSystem::ScreenSize());
 }
 
-void Canvas::OnEnable() { CanvasSystem::Of(Engine::Current()).Add(this); }
+void Canvas::OnEnable() {
+    CanvasSystem::Of(Engine::Current()).Add(this);
+    // A shown interface takes the pointer.
+    EventSystem::Of(Engine::Current());
+}
 
 void Canvas::OnDisable() {
     if (CanvasSystem* system = Engine::Current().GetService<CanvasSystem>()) system->Remove(this);

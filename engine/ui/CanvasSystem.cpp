@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
 
@@ -69,10 +70,18 @@ void CanvasSystem::DrawTree(GameObject* object, UiDrawContext& context) {
         if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled() && !group->IsDestroyRequested())
             context.alpha = (group->ignoreParentGroups ? 1.f : context.alpha) * group->alpha;
     if (context.alpha > 0) {
+        // A mask clips its own object and everything below it.
+        RectMask* mask = object->GetComponent<RectMask>();
+        if (mask && !mask->enabled()) mask = nullptr;
+        if (mask) {
+            const Rect clip = mask->ScreenClipRect();
+            context.renderer.PushClip({clip.x, context.screenHeight - clip.y - clip.height, clip.width, clip.height});
+        }
         for (std::size_t i = 0; i < components.size(); ++i)
             if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->enabled() && !graphic->IsDestroyRequested())
                 graphic->Draw(context);
         for (std::size_t i = 0; i < object->children().size(); ++i) DrawTree(object->children()[i].get(), context);
+        if (mask) context.renderer.PopClip();
     }
     context.alpha = alphaAbove;
 }

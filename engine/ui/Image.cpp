@@ -45,10 +45,10 @@ void Image::Draw(const UiDrawContext& context) {
     const Rect local = DrawnRect();
     switch (type) {
         case Type::Simple:
-            DrawLocalRect(context, *rt, local, picture, color, false);
+            DrawLocalRect(context, *rt, local, picture, drawnColor(), false);
             break;
         case Type::Sliced:
-            DrawLocalRect(context, *rt, local, picture, color, picture.hasBorder());
+            DrawLocalRect(context, *rt, local, picture, drawnColor(), picture.hasBorder());
             break;
         case Type::Filled:
             DrawFilled(context, local, picture);
@@ -68,7 +68,7 @@ void Image::DrawFilled(const UiDrawContext& context, Rect local, const Sprite& p
         fillSprite = CutFill(picture, amount, piece);
         fillKey = key;
     }
-    DrawLocalRect(context, *rectTransform(), piece.localRect, *fillSprite, color, false);
+    DrawLocalRect(context, *rectTransform(), piece.localRect, *fillSprite, drawnColor(), false);
 }
 
 std::shared_ptr<Sprite> Image::CutFill(const Sprite& picture, float amount, const FillPiece& piece) const {

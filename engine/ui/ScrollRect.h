@@ -7,11 +7,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class RectTransform;
+class Engine;
 
 class ScrollRect final : public Component,
                          public IInitializePotentialDragHandler,
@@ -30,8 +31,8 @@ public:
     float elasticity = 0.1f;         // seconds (roughly) the pull back past an end takes
     bool inertia = true;
     float decelerationRate = 0.135f; // share of the speed left after one second of coasting
-    float scrollSensitivity = 1;     // canvas units per wheel step / 20 (one wheel step moves 20 units)
-    UiEvent<Vector2> onValueChanged; // the normalised position, raised whenever the content moved
+    float scrollSensitivity = 1;     // a wheel step scrolls 20 canvas units times this
+    UiEvent<Vector2> onValueChanged; // the normalised position, raised in the late stage of a frame the content moved in
 
     Vector2 velocity;  // canvas units per second, of the content
 
@@ -79,12 +80,12 @@ private:
     bool ScreenToView(Vector2 screen, Vector2& local) const;
     void RaiseIfMoved();
 
+    Engine* hookOwner = nullptr;  // the engine whose late stage moves this view
     int lateHook = 0;
     bool dragging = false;
     Vector2 pointerStartLocal;
     Vector2 contentStartPosition;
-    Vector2 prevPosition;
-    bool hasPrevPosition = false;
+    Vector2 prevPosition;  // the content's position when last reported
 };
 
 }  // namespace engine

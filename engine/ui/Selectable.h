@@ -6,10 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 class Selectable : public Component,
                    public IPointerEnterHandler,
@@ -42,6 +41,10 @@ public:
     void OnPointerUp(PointerEventData& data) override;
 
 protected:
+    // Whether the control holds the keyboard (an input field being edited shows the selected tint).
+    virtual bool HasSelection() const { return false; }
+    // The colour block's tint for a state.
+    static Color StateColor(const ColorBlock& block, SelectionState state);
     // Moves the look to `state`: at once when `instant`, else over the colour block's fade duration.
     virtual void DoStateTransition(SelectionState state, bool instant);
     // Re-evaluates the state and transitions when it changed (or always, when `force`).

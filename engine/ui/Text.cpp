@@ -14,24 +14,35 @@ namespace {
 int Column(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(TextAlign a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
 
+std::string& DefaultLanguageSetting() {
+    static std::string code = "en";
+    return code;
+}
+
 }  // namespace
+
+const std::string& Text::DefaultLanguage() { return DefaultLanguageSetting(); }
+
+void Text::SetDefaultLanguage(std::string code) { DefaultLanguageSetting() = code.empty() ? "en" : std::move(code); }
 
 Text::Key Text::CurrentKey(float pixelsPerUnit) const {
     const RectTransform* rt = rectTransform();
     const Vector2 size = rt ? rt->size() : Vector2{};
-    return {text, fontSize, bold, alignment, wrap, lineSpacing, supportRichText, language,
-            color.r, color.g, color.b, size.x, size.y, pixelsPerUnit};
+    const Color tint = drawnColor();
+    return {text, fontSize, bold, alignment, wrap, lineSpacing, supportRichText, FaceLanguage(),
+            tint.r, tint.g, tint.b, size.x, size.y, pixelsPerUnit};
 }
 
 TextRequest Text::BuildRequest(float pixelsPerUnit) const {
     TextRequest request;
     // The colour's alpha is left to the drawing, so that fades reuse the picture.
-    const Color opaque{color.r, color.g, color.b, 1};
+    const Color tint = drawnColor();
+    const Color opaque{tint.r, tint.g, tint.b, 1};
     if (supportRichText)
         request.spans = SplitColorTags(text, opaque);
     else
         request.spans = {{text, opaque}};
-    request.language = language;
+    request.language = FaceLanguage();
     request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
     request.bold = bold;
     const RectTransform* rt = rectTransform();
@@ -60,7 +71,7 @@ void Text::Draw(const UiDrawContext& context) {
     Rect local{box.x, box.y, width, height};
     local.x += (box.width - width) * 0.5f * static_cast<float>(Column(alignment));
     local.y += (box.height - height) * 0.5f * static_cast<float>(2 - Row(alignment));
-    DrawLocalRect(context, *rt, local, *picture, {1, 1, 1, color.a}, false);
+    DrawLocalRect(context, *rt, local, *picture, {1, 1, 1, drawnColor().a}, false);
 }
 
 }  // namespace engine

@@ -20,7 +20,15 @@ public:
     bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
     float lineSpacing = 1.f;
     bool supportRichText = true;
-    std::string language = "en";
+    // The language whose face the text takes; empty (the default) follows DefaultLanguage(), so every
+    // text the game sets follows the language the player chose, whoever set it.
+    std::string language;
+
+    // The language of the texts that name none: the game's current language ("en" until it is set).
+    static const std::string& DefaultLanguage();
+    static void SetDefaultLanguage(std::string code);
+    // `language`, or the default when it is empty.
+    const std::string& FaceLanguage() const { return language.empty() ? DefaultLanguage() : language; }
 
     // The laid-out size in canvas units, as of the last picture (0 before the first).
     float preferredWidth() const { return lastPreferred.x; }
