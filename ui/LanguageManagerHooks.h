@@ -1,0 +1,33 @@
+#pragma once
+// The calls the language switch makes into screens and managers that are not in the game yet. Each member
+// names its target; when that target lands, LanguageManager calls it directly and the member goes. Until
+// then a switch has nothing more to redraw.
+#include <functional>
+#include <string>
+#include <vector>
+
+// The localized text lists of the game modes, in the names GameMode gives them; their lengths are set with
+// the scene. GameMode holds them (it may derive from this record), the language switch fills them.
+struct LocalizedTextLists {
+    std::vector<std::string> localizedText_ClearPopup_HardReward;
+    std::vector<std::string> localizedText_ClearPopup;
+    std::vector<std::string> localizedText_Goals;
+    std::vector<std::string> localizedText_TimeUnits;
+    std::vector<std::string> localizedText_GameModeButton;
+    std::vector<std::string> localizedText_JigsawThemes;
+    std::vector<std::string> localizedText_ClearDescription;
+};
+
+struct LanguageManagerHooks {
+    // GameMode's localized text lists; nullptr while the scene has no GameMode.
+    std::function<LocalizedTextLists*()> gameModeLists = [] { return nullptr; };
+
+    // The redraws after a switch, in the order they are called: GameMode.RefreshLocalizedText,
+    // RandomManager.RefreshLocalizedText, mainGoalsSetter.RefreshLocalizedText (the main screen's daily
+    // goals), mainTodayTimeSetter.RefreshLocalizedText (its date label), UIManager.RefreshLocalizedText.
+    std::function<void()> gameModeRefreshLocalizedText = [] {};
+    std::function<void()> randomManagerRefreshLocalizedText = [] {};
+    std::function<void()> mainGoalsSetterRefreshLocalizedText = [] {};
+    std::function<void()> mainTodayTimeSetterRefreshLocalizedText = [] {};
+    std::function<void()> uiManagerRefreshLocalizedText = [] {};
+};
