@@ -7,17 +7,7 @@
 namespace {
 
 // Level names and folders come from the game and the editor; none may climb out of its folder.
-bool IsInsideFolder(std::string_view path) {
-    if (!path.empty() && (path.front() == '/' || path.front() == '\\')) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return path.find('\0') == std::string_view::npos;
-}
+bool IsInsideFolder(std::string_view path) { return engine::Files::StaysInside(path); }
 
 std::string LoadFile(const std::string& path) { return engine::Files::ReadAllText(path).value_or(std::string()); }
 

@@ -22,16 +22,7 @@ std::string Normalise(std::string_view path) {
     return out;
 }
 
-bool ClimbsOut(std::string_view path) {
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
+bool ClimbsOut(std::string_view path) { return engine::Files::HasParentPart(path); }
 
 // Empty when the place has no folder in this run (paths not set up): nothing is then read or written
 // relative to wherever the program was started.

@@ -215,4 +215,21 @@ std::string Files::ParentPath(std::string_view path) {
     return std::string(path.substr(0, slash));
 }
 
+bool Files::HasParentPart(std::string_view path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool Files::StaysInside(std::string_view relativePath) {
+    if (!relativePath.empty() && (relativePath.front() == '/' || relativePath.front() == '\\')) return false;
+    if (relativePath.find('\0') != std::string_view::npos) return false;
+    return !HasParentPart(relativePath);
+}
+
 }  // namespace engine

@@ -39,6 +39,12 @@ public:
     static std::string JoinPath(std::string_view a, std::string_view b);
     // The folder part of a path ("a/b/c.txt" -> "a/b", "c.txt" -> "").
     static std::string ParentPath(std::string_view path);
+
+    // A name taken from data or from a caller (a level name, a table's folder) may not climb out of the
+    // folder it is read below: true when one of its parts, split at '/' or '\\', is "..".
+    static bool HasParentPart(std::string_view path);
+    // A relative path that stays below its folder: not rooted, no ".." part, no NUL cutting it short.
+    static bool StaysInside(std::string_view relativePath);
 };
 
 }  // namespace engine

@@ -7,23 +7,9 @@
 namespace engine {
 namespace {
 
-// A path from the game's data (a level name, a folder of a table) stays below Resources/: no absolute
-// path, no ".." part, no NUL that would cut the name short.
-bool StaysInResources(std::string_view path) {
-    if (!path.empty() && path.front() == '/') return false;
-    if (path.find('\0') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
+// A path from the game's data (a level name, a folder of a table) stays below Resources/.
 bool Refuse(const char* what, std::string_view path) {
-    if (StaysInResources(path)) return false;
+    if (Files::StaysInside(path)) return false;
     Log::Warning(std::string("Resources.") + what + " refused a path outside Resources: \"" + std::string(path) + "\"");
     return true;
 }
