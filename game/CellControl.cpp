@@ -1,6 +1,10 @@
 #include "game/CellControl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ResourceManager.h"
 
 void CellControl::AroundCellSet(const std::vector<CellControl*>& pool, int lastLine) {
     const int n = cellNumber;
@@ -70,11 +74,48 @@ void CellControl::CellSet() {
     }
     secondBubblePop = false;
     selected = false;
+    ShowLayers();
+}
+
+void CellControl::ShowLayers() {
+    const ResourceManager* resources = resourceManager.Get();
+    if (!resources || !gameObject()) return;
+    if (!renderersBound) BindRenderers();
+    ShowLayer(DrawBubble, resources->SpriteOf(cellSpriteRenderer_0));
+    ShowLayer(DrawSecond, resources->SpriteOf(cellSpriteRenderer_1));
+    ShowLayer(DrawBase, resources->SpriteOf(specialCellSpriteRenderer_0));
+    ShowLayer(DrawOverlay, resources->SpriteOf(specialCellSpriteRenderer_1));
+    const int overlay = specialBubbleNumber[1];
+    const bool counter = BubbleOn && IsCounterOverlay(overlay);
+    ShowLayer(DrawCount, counter ? resources->CounterSprite(overlay - 4) : nullptr);
+}
+
+void CellControl::BindRenderers() {
+    renderersBound = true;
+    const engine::GameObject* sprites = gameObject()->Find(kSpriteChild);
+    if (!sprites) return;
+    const std::vector<engine::SpriteRenderer*> found = sprites->GetComponents<engine::SpriteRenderer>();
+    for (std::size_t i = 0; i < found.size() && i < layerRenderers.size(); ++i) layerRenderers[i] = found[i];
+}
+
+void CellControl::ShowLayer(LayerSlot layer, std::shared_ptr<engine::Sprite> sprite) {
+    engine::SpriteRenderer*& renderer = layerRenderers[static_cast<std::size_t>(layer)];
+    if (!renderer) {
+        // Most cells of a big store never hold a bubble: their renderers are not made until they do.
+        if (!sprite) return;
+        renderer = gameObject()->AddComponent<engine::SpriteRenderer>();
+        renderer->sortingOrder = kSortingOrderBubble + static_cast<int>(layer);
+    }
+    renderer->SetEnabled(sprite != nullptr);
+    renderer->sprite = std::move(sprite);
 }
 
 void CellControl::InstantiateBlackHole() {
     if (blackHole || !gameObject()) return;
-    blackHole = engine::GameObject::Create("BlackHole", gameObject());
+    const ResourceManager* resources = resourceManager.Get();
+    if (resources && !resources->blackHole.empty())
+        blackHole = engine::Templates::Instantiate(resources->blackHole, gameObject());
+    if (!blackHole) blackHole = engine::GameObject::Create("BlackHole", gameObject());
     blackHole->SetActive(false);
 }
 
@@ -83,3 +124,8 @@ void CellControl::SetShown(bool shown) {
 }
 
 bool CellControl::IsShown() const { return gameObject() && gameObject()->activeSelf(); }
+
+void CellControl::FindReference() {
+    if (resourceManager) return;
+    if (ResourceManager* resources = engine::FindObjectOfType<ResourceManager>()) resourceManager = engine::Ref<ResourceManager>(resources);
+}

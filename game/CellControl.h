@@ -3,18 +3,25 @@
 // only rewrites a cell's data (bubble, colours, kinds, count) and then CellSet shows the cell as its data
 // says. Numbering: cell number = row * 64 + column, row 0 at the roof; odd rows sit half a cell to the right.
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/BubbleTypes.h"
 
 namespace engine {
 class GameObject;
-}
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+class ResourceManager;
 
 // What one of the cell's four sprite layers shows: an entry of one of the bubble sprite tables, or nothing.
-// The renderer of the board maps the table and index to the sprite of the atlas.
+// ResourceManager maps the table and index to the sprite that the cell's renderer of that layer draws.
 struct CellSpriteLayer {
     enum class Table { None, Bubble, Duet, Base, Overlay };
     Table table = Table::None;
@@ -33,6 +40,11 @@ public:
     // The physics layers of a cell with a bubble ("CellOn") and of an empty one ("CellOff").
     static constexpr int kLayerCellOn = 8;
     static constexpr int kLayerCellOff = 9;
+    // The renderers that draw the look: the four sprite layers, then the counter's number, bottom to top.
+    enum LayerSlot { DrawBubble = 0, DrawSecond = 1, DrawBase = 2, DrawOverlay = 3, DrawCount = 4, DrawLayerCount = 5 };
+    static constexpr int kSortingOrderBubble = 1;  // the first layer's order; the others follow it
+    // The child of a cell that holds its five renderers in LayerSlot order (the grid blocks make it).
+    static constexpr std::string_view kSpriteChild = "Sprite";
 
     int cellNumber = 0;
     int gridX = 0;  // column
@@ -63,13 +75,33 @@ public:
     std::string countBubbleLabel;                 // the counter's number
     engine::GameObject* blackHole = nullptr;      // made on first need, a child of the cell
 
+    // The board's pictures. Without them (bare stores of headless tools) the look is kept as data only.
+    engine::Ref<ResourceManager> resourceManager;
+    // The renderers that draw the look: those of the cell's sprite child, else ones made on the cell object
+    // the first time their layer shows a picture.
+    std::array<engine::SpriteRenderer*, DrawLayerCount> layerRenderers{};
+
+    // Takes the board's references once (later calls return at once). Until the game manager holds them,
+    // the pictures are those of the scene's ResourceManager; a bare store without one keeps its look as data.
+    // Called when the cell's grid block arrives (cells start hidden, so their Awake waits for their level).
+    void FindReference();
+
     // Links the six neighbours from the cell store (pool index = cell number) whose last row is `lastLine`.
     // Only the entries that exist at the cell's place are written; the others keep what they held.
     void AroundCellSet(const std::vector<CellControl*>& pool, int lastLine);
     // Shows the cell as its data says; every change of a cell's data ends with it.
     void CellSet();
+    // Makes the cell's black-hole marker from ResourceManager's template (a bare object without one).
     void InstantiateBlackHole();
     // Shows or hides the cell on the board (cells beyond the level's width stay hidden).
     void SetShown(bool shown);
     bool IsShown() const;
+
+private:
+    // Draws the look that CellSet decided through ResourceManager's tables.
+    void ShowLayers();
+    void BindRenderers();
+    void ShowLayer(LayerSlot layer, std::shared_ptr<engine::Sprite> sprite);
+
+    bool renderersBound = false;
 };

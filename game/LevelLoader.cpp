@@ -12,6 +12,7 @@
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "game/CellControl.h"
+#include "game/CellMaker.h"
 #include "game/CellStore.h"
 #include "game/LevelData.h"
 #include "game/LevelDataReader.h"
@@ -109,12 +110,12 @@ bool LevelLoader::IsRewardLevel(const LevelFields& level, bool normalGameType) {
 }
 
 LevelSetResult LevelLoader::LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
-                                     PoolManager& pool) {
-    return LevelSetFromRows(num, CSVReader::Read(LevelData::FileName(num)), normalGameType, level, shooter, pool);
+                                     PoolManager& pool, CellMaker* cellMaker) {
+    return LevelSetFromRows(num, CSVReader::Read(LevelData::FileName(num)), normalGameType, level, shooter, pool, cellMaker);
 }
 
 LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
-                                             ShooterLevelFields& shooter, PoolManager& pool) {
+                                             ShooterLevelFields& shooter, PoolManager& pool, CellMaker* cellMaker) {
     LevelSetResult result;
     const std::string fileName = LevelData::FileName(num);
     // The whole file is checked before anything changes: a refused level leaves the board as it was.
@@ -139,6 +140,10 @@ LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalG
     level.gridSizeY = data.gridY;
     level.isPixelLevel = data.IsPixelLevel();
     result.activeRoofColliders = level.gridSizeX + 1;
+    if (cellMaker) {
+        cellMaker->SetRoofColliders(level.gridSizeX);
+        cellMaker->levelGridSizeX = level.gridSizeX;
+    }
 
     pool.counterCellControlPool.clear();
     pool.cloudCellControlPool.clear();
@@ -166,6 +171,8 @@ LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalG
             FillCell(*cell, data.cells[k], level, pool);
         }
     }
+
+    if (cellMaker) cellMaker->SetWallPosition(level.gridSizeX);
 
     shooter.leftBubbleCount = data.bubbleCount;
     shooter.leftBubbleCountLabel = std::to_string(data.bubbleCount);

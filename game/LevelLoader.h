@@ -9,6 +9,7 @@
 #include "foundation/LevelSummary.h"
 #include "game/LevelFields.h"
 
+class CellMaker;
 class PoolManager;
 
 struct LevelSetResult {
@@ -22,12 +23,13 @@ public:
     LevelLoader() = delete;
 
     // Level `num` from the level folder through CSVReader. `normalGameType`: the level is played in the
-    // Normal game type, the only one that pays first-clear rewards.
+    // Normal game type, the only one that pays first-clear rewards. With the scene's `cellMaker`, the roof
+    // colliders and the walls follow the level's width.
     static LevelSetResult LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
-                                   PoolManager& pool);
+                                   PoolManager& pool, CellMaker* cellMaker = nullptr);
     // The same from rows already read (the file name is only used in the log).
     static LevelSetResult LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
-                                           ShooterLevelFields& shooter, PoolManager& pool);
+                                           ShooterLevelFields& shooter, PoolManager& pool, CellMaker* cellMaker = nullptr);
 
     // The number of levels: inside the editor the level files of the shipped-data folder, else the
     // resources of the level folder less the level summary that lies among them.
