@@ -11,6 +11,8 @@
 #include "engine/platform/Files.h"
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/UserData.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
 #include "game/CellStore.h"
@@ -95,6 +97,35 @@ void LevelLoader::ReadLevelSummary(int levelCount, std::vector<LevelSummary>& le
         levelSummaries.emplace_back(CsvField(row, "LEVEL").ToInt(), CsvField(row, "LEVEL_DIFFICULTY").ToInt(),
                                     CsvField(row, "REWARD_COIN").ToInt(), CsvField(row, "REWARD_ITEM").ToString(), large == "true");
     }
+}
+
+void LevelLoader::ApplyLevelCountSwitches(int levelCount, bool allLevelOpen, bool itemUnlimited) {
+    const bool editor = CSVReader::isLevelEditor;
+    if (editor || allLevelOpen) UserData::SaveData("CLEAR_LEVEL", levelCount);
+    if (editor || itemUnlimited) {
+        for (int i = 0; i < 4; ++i) UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(i), 99);
+    }
+}
+
+std::string LevelLoader::ABTestInit(const TestGroupDraw& draw) {
+    std::string group = UserData::LoadData("AB_TEST_GROUP", "");
+    if (group.empty()) {
+        if (!draw.activateABTest) {
+            group = "A";
+        } else {
+            const float r = engine::Random::Range(0.0f, draw.abTestMax);
+            if (r < draw.abTestPercentA) group = "A";
+            else if (r - draw.abTestPercentA < draw.abTestPercentB) group = "B";
+            else group = "C";
+        }
+    }
+    UserData::SaveData("AB_TEST_GROUP", group);
+    return group;
+}
+
+std::string LevelLoader::LevelFolderFor(const std::string& abTestGroup, bool activateABTest) {
+    if (activateABTest && !CSVReader::isLevelEditor) return Format("LevelData/{0}", abTestGroup);
+    return "LevelData";
 }
 
 void LevelLoader::LevelInitialize() {

@@ -38,6 +38,22 @@ public:
     // editor) to `levelSummaries`.
     static void ReadLevelSummary(int levelCount, std::vector<LevelSummary>& levelSummaries);
 
+    // The developer switches of the level count: inside the editor every level is open and every booster
+    // stock is 99; elsewhere `allLevelOpen` opens every level and `itemUnlimited` fills the stocks.
+    static void ApplyLevelCountSwitches(int levelCount, bool allLevelOpen, bool itemUnlimited);
+
+    // The player's test group, drawn once and kept under "AB_TEST_GROUP": "A" unless test groups are on,
+    // then "A", "B" or "C" by a uniform draw from 0 to `abTestMax` against the two shares.
+    struct TestGroupDraw {
+        bool activateABTest = false;
+        float abTestMax = 99;
+        float abTestPercentA = 33;
+        float abTestPercentB = 33;
+    };
+    static std::string ABTestInit(const TestGroupDraw& draw);
+    // The level folder for the group: its own folder only when test groups are on, outside the editor.
+    static std::string LevelFolderFor(const std::string& abTestGroup, bool activateABTest);
+
     // Reseeds the random generator from the clock (the start of every level).
     static void LevelInitialize();
     static bool IsRewardLevel(const LevelFields& level, bool normalGameType);
