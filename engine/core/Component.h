@@ -8,6 +8,8 @@
 //   OnDisable  each time it stops being active (deactivation or destruction)
 //   OnDestroy  once, when destroyed at the end of the frame
 //   OnApplicationPause(true/false) when the app goes to the background and comes back
+//   OnTriggerEnter2D(other) after the physics step in which a collider of this object first touches other
+//              (one of the two a trigger)
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 class Transform;
 
@@ -40,6 +43,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
 
     // Routines of this component. Starting one runs it at once up to its first wait. A routine stops
     // when stopped by handle, by StopAllCoroutines, or when the object is deactivated or destroyed.

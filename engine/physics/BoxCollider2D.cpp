@@ -13,10 +13,9 @@ Vector2 BoxCollider2D::worldSize() const {
     return {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
 }
 
-bool BoxCollider2D::OverlapPoint(Vector2 point) const {
-    const Vector2 centre = worldCenter();
-    const Vector2 half = worldSize() * 0.5f;
-    return std::fabs(point.x - centre.x) <= half.x && std::fabs(point.y - centre.y) <= half.y;
+WorldShape2D BoxCollider2D::worldShape() const {
+    const Transform* t = transform();
+    return WorldShape2D::Box(worldCenter(), worldSize(), t ? t->rotation() : 0.f);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box (the board never turns): the side walls and the roof colliders.
+// A box: the side walls and the roof colliders. It turns with its object.
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -9,7 +9,8 @@ public:
     Vector2 size{1, 1};  // in the object's local units
 
     Vector2 worldSize() const;
-    bool OverlapPoint(Vector2 point) const override;
+    WorldShape2D worldShape() const override;
+    Vector2 localExtent() const override { return size; }
 };
 
 }  // namespace engine

@@ -14,12 +14,6 @@ float CircleCollider2D::worldRadius() const {
     return radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
 }
 
-bool CircleCollider2D::OverlapPoint(Vector2 point) const {
-    const Vector2 centre = worldCenter();
-    const float dx = point.x - centre.x;
-    const float dy = point.y - centre.y;
-    const float r = worldRadius();
-    return dx * dx + dy * dy <= r * r;
-}
+WorldShape2D CircleCollider2D::worldShape() const { return WorldShape2D::Circle(worldCenter(), worldRadius()); }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ public:
     float radius = 0.5f;  // in the object's local units; the world radius follows the larger scale axis
 
     float worldRadius() const;
-    bool OverlapPoint(Vector2 point) const override;
+    WorldShape2D worldShape() const override;
+    Vector2 localExtent() const override { return {radius, radius}; }
 };
 
 }  // namespace engine
