@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/BubbleTypes.h"
 
 namespace engine {
 class GameObject;
 class Sprite;
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 
+class CellManager;
 class ResourceManager;
 
 // What one of the cell's four sprite layers shows: an entry of one of the bubble sprite tables, or nothing.
@@ -96,6 +100,40 @@ public:
     // Shows or hides the cell on the board (cells beyond the level's width stay hidden).
     void SetShown(bool shown);
     bool IsShown() const;
+
+    // ---- Landing, match search, connectivity and drop ----
+    // The board's manager, found in the scene on first need.
+    engine::Ref<CellManager> cellManager;
+    // The picture that bounces (the cell's sprite child), found on first need.
+    engine::Transform* cellSpriteRendererTransform = nullptr;
+
+    // Takes the shot that reached this cell.
+    void BubblePlace();
+    // The picture bounces along `direction` and back; only for a shown cell.
+    void Bounce(engine::Vector2 direction);
+    engine::Routine BounceCoroutine(engine::Vector2 direction);
+    // Every neighbour's picture bounces away from this cell.
+    void AroundBounce();
+    // A neighbouring black hole swallows the shot; whether it did.
+    bool BlackHoleInsert();
+    // The neighbours react to the landing: clouds pop, masks take the shot.
+    void PlaceActive();
+    // The landing search, which does not count glue of the shot's colour, and the full search.
+    void GlueColorPop();
+    void ColorPop();
+    // Grows the rings from ring 0; adds this cell's matching neighbours to ring `num`; the match rule for
+    // neighbour `i`.
+    void AddColorPopListStart();
+    void AddColorPopList(int num);
+    void AddPopList(int i, int num);
+    // The floods of the connectivity check, from this cell.
+    void ConnectedCheck();
+    void CloudConnectedCheck();
+    // The bubble leaves the board as a falling copy; whether the cell held one. The board's manager may be
+    // handed in by a caller that drops many cells.
+    bool Drop();
+    bool Drop(CellManager* manager);
+    CellManager* Manager();
 
 private:
     // Draws the look that CellSet decided through ResourceManager's tables.

@@ -63,8 +63,9 @@ public:
     std::vector<CellControl*> ufoCellControlPool;
     // One list per web group.
     std::array<std::vector<CellControl*>, kWebGroups> webCellControlPool;
-    // The ring lists of the match search, shared by the rainbow and the pop routine.
-    std::array<std::vector<CellControl*>, kColorPopLists> colorPopCellPool;
+    // The ring lists of the match search, shared by the rainbow and the pop routine. A group that needs more
+    // rings than the lists hold gets more lists, kept for the rest of the scene, so it still pops whole.
+    std::vector<std::vector<CellControl*>> colorPopCellPool = std::vector<std::vector<CellControl*>>(kColorPopLists);
 
     // Empties the per-kind lists (the level reset); the cell store stays.
     void ClearKindPools();

@@ -2,21 +2,26 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
 #include "game/CellManager.h"
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
+#include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GridBlocks.h"
 
@@ -76,6 +81,56 @@ void BuildLoadingPanel(GameObject* canvas, CellMaker& maker) {
     label->SetActive(false);
     maker.loadingText = text;
     panel->SetActive(false);
+}
+
+engine::SpriteRenderer* Picture(GameObject* object, std::string_view sprite, int order) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::AtlasRegistry::Current().FindSprite(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// The shooter below the board: its two bubbles, the guide line of three segments (to the first wall, and
+// one per bounce) with their dots, and the landing outline.
+BubbleShooter* BuildShooter(engine::Scene& scene, const GameSceneObjects& objects) {
+    constexpr int kSegments = 3;
+    constexpr int kOrder = 20;  // above the board's bubbles
+    GameObject* shooterObject = GameObject::CreateInScene("BubbleShooter", scene);
+    shooterObject->transform()->localPosition = {0, -17.5f, 0};
+    auto* shooter = shooterObject->AddComponent<BubbleShooter>();
+    shooter->cellManager = objects.cellManager;
+    shooter->poolManager = objects.poolManager;
+    shooter->resourceManager = objects.resourceManager;
+
+    GameObject* current = GameObject::Create("Bubble_0", shooterObject);
+    shooter->bubbleSprite[0] = Picture(current, "", kOrder + 1);
+    shooter->bubbleSpriteTransform[0] = current->transform();
+    shooter->shooterRotater = GameObject::Create("ShooterRotater", shooterObject);
+    GameObject* next = GameObject::Create("Bubble_1", shooter->shooterRotater);
+    next->transform()->localPosition = {-1.2f, -0.6f, 0};
+    shooter->bubbleSprite[1] = Picture(next, "", kOrder + 1);
+    shooter->bubbleSpriteTransform[1] = next->transform();
+    shooter->animator = shooterObject->AddComponent<engine::Animator>();
+    shooter->animator->AddState("Idle", 1, true);
+    shooter->animator->AddState("Rotate", 0.25f, false, "Idle");
+    shooter->animator->AddTransition(engine::AnimatorTransition::OnTrigger("Idle", "Rotate", "Rotate"));
+    shooter->animator->AddTransition(engine::AnimatorTransition::OnTrigger("Rotate", "Idle", "Idle"));
+    shooter->animator->AddEvent("Rotate", 1, [shooter] { shooter->ChangeFinish(); });
+
+    shooter->guideLineEnableBox = GameObject::Create("GuideLine", shooterObject);
+    for (int i = 0; i < kSegments; ++i) {
+        GameObject* segment = GameObject::Create("GuideLine_" + std::to_string(i), shooter->guideLineEnableBox);
+        GameObject* dots = GameObject::Create("Dots", segment);
+        for (int k = 0; k < shooter->guideDotLength; ++k)
+            Picture(GameObject::Create("Dot", dots), BoardSpriteNames::guideDot, kOrder)->gameObject()->SetActive(false);
+        shooter->guideLineTransform.push_back(segment->transform());
+        shooter->guideLinebox.push_back(dots);
+    }
+    shooter->targetOutline = GameObject::CreateInScene("TargetOutline", scene);
+    Picture(shooter->targetOutline, BoardSpriteNames::targetOutLine, kOrder);
+    shooter->targetOutline->SetActive(false);
+    shooter->CreateGuideLineDot();
+    return shooter;
 }
 
 }  // namespace
@@ -140,6 +195,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     canvasComponent->sortingOrder = 10;  // the loading panel covers the board
     BuildLoadingPanel(canvas, *maker);
     objects.loadingPanel = maker->loadingPanel;
+    objects.bubbleShooter = BuildShooter(scene, objects);
     return objects;
 }
 

@@ -10,6 +10,7 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+class BubbleShooter;
 class CellMaker;
 class CellManager;
 class PoolManager;
@@ -25,6 +26,7 @@ struct GameSceneObjects {
     ResourceManager* resourceManager = nullptr;
     CellMaker* cellMaker = nullptr;
     engine::GameObject* loadingPanel = nullptr;
+    BubbleShooter* bubbleShooter = nullptr;
 };
 
 // The physics layer of the side walls ("LineReflectWall"); the cells' layers are CellControl's.
