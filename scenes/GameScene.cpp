@@ -24,6 +24,7 @@
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GridBlocks.h"
+#include "ui/LanguageManager.h"
 
 namespace scenes {
 
@@ -151,6 +152,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.camera->backgroundColor = engine::Color(0.12f, 0.14f, 0.26f, 1);
 
     GameObject* managers = GameObject::CreateInScene("Managers", scene);
+    // The texts of every screen of the game scene come from the one language manager.
+    GameObject::Create("LanguageManager", managers)->AddComponent<LanguageManager>();
     objects.poolManager = GameObject::Create("PoolManager", managers)->AddComponent<PoolManager>();
     GameObject* resources = GameObject::Create("ResourceManager", managers);
     objects.resourceManager = resources->AddComponent<ResourceManager>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/GridList.h"
 #include "game/LevelLoader.h"
+#include "ui/LanguageManager.h"
 #include "tests/game/GameSceneFixture.h"
 
 namespace {
@@ -197,6 +198,15 @@ TEST_F(CellMakerBuildTest, AGaugeTargetAlreadyPassedLeavesTheRunningGaugeAlone) 
     Step(200);
     EXPECT_FLOAT_EQ(maker->GageValue(), 1.0f);
     EXPECT_FLOAT_EQ(maker->loadingSlider->fillAmount, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheGameSceneHoldsTheLanguageManager) {
+    // The screens read their texts through the scene's one language manager.
+    EXPECT_NE(engine::FindObjectOfType<LanguageManager>(true), nullptr);
 }
 
 }  // namespace
