@@ -40,7 +40,13 @@ CameraSystem& CameraSystem::Of(Engine& engine) {
 }
 
 void CameraSystem::Add(Camera* camera) { AddOnce(cameraList, camera); }
-void CameraSystem::Add(SpriteRenderer* sprite) { AddOnce(spriteList, sprite); }
+void CameraSystem::Add(SpriteRenderer* sprite) {
+    // A board switches thousands of renderers on and off: each is listed once for its life (drawing skips
+    // the disabled ones, and gone ones leave the list when it is drawn), so enabling one costs no search.
+    if (sprite->listed) return;
+    sprite->listed = true;
+    spriteList.emplace_back(sprite);
+}
 
 std::vector<Camera*> CameraSystem::cameras() const { return Live(cameraList); }
 
@@ -55,6 +61,7 @@ std::vector<SpriteRenderer*> CameraSystem::SpritesInOrder() const {
 
 void CameraSystem::DrawAll(Renderer& renderer) {
     Camera* camera = Camera::main();
+    std::erase_if(spriteList, [](const Tracked<SpriteRenderer>& t) { return !t.Get(); });
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());
     if (!camera) return;
     for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, *camera);

@@ -23,6 +23,10 @@ public:
 
     void OnEnable() override;
     void Draw(Renderer& renderer, const Camera& camera) const;
+
+private:
+    friend class CameraSystem;
+    bool listed = false;  // in its camera system's list, which keeps it while disabled
 };
 
 }  // namespace engine

@@ -104,4 +104,16 @@ TEST_F(SpriteRendererTest, ColourTintsAndDisabledOrDestroyedSpritesVanish) {
     EXPECT_TRUE(Near(At(100, 200), kBlack));
 }
 
+TEST_F(SpriteRendererTest, ASpriteSwitchedOffAndOnAgainIsDrawnOnce) {
+    // Half-transparent white over black: drawn twice it would come out lighter than mid-grey.
+    SpriteRenderer* square = Square("Square", kWhite, {0, 0, 0});
+    square->color = Color(1, 1, 1, 0.5f);
+    for (int i = 0; i < 3; ++i) {
+        square->SetEnabled(false);
+        square->SetEnabled(true);
+    }
+    Step();
+    EXPECT_TRUE(Near(At(100, 200), engine::Color32{128, 128, 128, 255}, 12));
+}
+
 }  // namespace
