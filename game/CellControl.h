@@ -135,6 +135,12 @@ public:
     bool Drop(CellManager* manager);
     CellManager* Manager();
 
+    // ---- Hits, overlays and pop scoring ----
+
+    // ---- The shot's contact ----
+
+    // ---- Turn end: webs, counters, clouds, curtains, masks, morphs and the turn-end bombs ----
+
 private:
     // Draws the look that CellSet decided through ResourceManager's tables.
     void ShowLayers();
