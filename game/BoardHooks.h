@@ -37,8 +37,8 @@ struct BoardHooks {
     std::function<void()> nextTurn;
     std::function<void()> vibrationLight;
     std::function<bool()> soundOn;  // default on
-    // The hits: one hit on a cell (default: the bubble leaves the board), a booster's landing effect, and a
-    // mask's reaction to an acting cell.
+    // Stand-ins for the hits, for tests that record them (unset: CellControl::Pop, SpecialBubblePop and
+    // UpdateMaskState): one hit on a cell, a booster's landing effect, and a mask's reaction to an actor.
     std::function<void(CellControl& cell)> pop;
     std::function<void(CellControl& cell, int booster)> specialBubblePop;
     std::function<void(CellControl& actor, CellControl& mask)> updateMaskState;
@@ -80,8 +80,6 @@ struct BoardHooks {
     std::function<int()> playingLevel;
     std::function<float()> defaultCameraSize;
     std::function<void(int box)> hideLevelTutorialBox;
-    // The fire step, when the pointer is released on a predicted cell.
-    std::function<void()> shootBubble;
     // The booster gauges (default 0) and the booster whose tutorial runs (default -1); the booster popup.
     std::function<float(int booster)> itemGaugeValue;
     std::function<int()> itemTutorialNum;

@@ -5,22 +5,26 @@
 // selected booster will hit. It also holds the two bubbles of the queue (current and next), swaps them,
 // and counts, selects and cancels the four boosters.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "game/BoardHooks.h"
 
 namespace engine {
 class Animator;
 class Collider2D;
 class GameObject;
+class Rigidbody2D;
 class SpriteRenderer;
 class Text;
 class Transform;
 }  // namespace engine
 
+class AudioManager;
 class CellControl;
 class CellManager;
 class PoolManager;
@@ -93,10 +97,26 @@ public:
     // A booster tapped while the turn end runs, selected once the shooter is ready again (-1 none).
     int pendingSpecialBubble = -1;
 
+    // ---- Firing and shot flight ----
+    float shootSpeed = 30;       // start speed of a shot, world units per second
+    float shootAccel = 0.05f;    // speed gained per row climbed, as a fraction of the start speed
+    float shootAccelMax = 2;     // largest speed factor
+    engine::Vector3 sizeDelta{0.3f, 0.3f, 0};  // scale a shot drawn larger than 1 loses per frame
+    engine::WaitSeconds fireBallDisableDelay{0.5f};  // the laser's beam stays this long before the turn ends
+    engine::GameObject* laser = nullptr;               // the beam shown on a laser shot
+    engine::Text* leftBubbleCountLabel = nullptr;
+    // Where the guide segment that reached the landing cell starts; the shot comes to rest in the landing
+    // cell at the latest when it passes the cell along that segment.
+    engine::Vector2 lastGuideOrigin;
+    // The daily goal of using a booster counts one; left empty until the daily goals stand in the scene.
+    std::function<void()> usedItemGoalCountUp;
+
     // Scene references.
     CellManager* cellManager = nullptr;
     PoolManager* poolManager = nullptr;
     ResourceManager* resourceManager = nullptr;
+    // Where the bubbles that dropped fly to be collected (scene data: the scene places it).
+    engine::Transform* bubbleCollecterTransfrom = nullptr;
 
     void OnEnable() override;
     void Update() override;
@@ -133,6 +153,21 @@ public:
     void SpecialBubbleCancel();
     void SpecialBubblePopPreview();
 
+    // Firing (BubbleShooterFire.cpp).
+    void ShootBubble();
+    // Firing is allowed again once the camera stands still; ShootAbleFalse refuses it.
+    void ShootAbleTrue();
+    void ShootAbleFalse();
+    // A shot is under way or the camera moves.
+    void ShootingTrue();
+    void ShootingFalse();
+    // The laser's beam: the turn ends when it has shone; the unused shot body is put away.
+    engine::Routine ShootFireBall(engine::Rigidbody2D* body);
+    // Pays for the booster being fired: a full gauge, else the stock; free during its tutorial.
+    void SpecialBubblePay(int num);
+    // The turn end without delay, when a shot ends without landing.
+    void EndTurn();
+
     // The board's hooks (the cell manager's when the scene has one).
     BoardHooks& Hooks();
 
@@ -160,6 +195,14 @@ private:
     bool CellMove() const;
     float ItemGauge(int booster);
     int ItemTutorialNum();
+    // The shot's steps (BubbleShooterFire.cpp): whether firing is allowed now; the laser's beam over the
+    // last preview; the install-wide counter of bombs or lasers fired and its achievement.
+    bool ShootAllowed();
+    void FireLaser(engine::Rigidbody2D* body);
+    void CountBoosterShot(int num);
+    AudioManager* Audio();
+    // Every cell's booster-preview outline goes.
+    void HideCellOutlines();
 
     // Shows or hides the guide dots as `dotShown` says, touching only the dots that change: a steady aim
     // then costs no activation at all.

@@ -107,7 +107,7 @@ void BubbleShooter::PointerUp() {
     DrawGuideLine();
     // Only a predicted cell is fired at: a release without one (no cell found, or the aim not allowed) is no shot.
     if (!targetCellControl) return;
-    if (Hooks().shootBubble) Hooks().shootBubble();
+    ShootBubble();
     TargetCellControlSet();
     DrawGuideLine();
 }

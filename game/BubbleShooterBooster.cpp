@@ -107,11 +107,16 @@ void BubbleShooter::SpecialBubbleCancel() {
     HideBoosterHints();
 }
 
-void BubbleShooter::SpecialBubblePopPreview() {
+void BubbleShooter::HideCellOutlines() {
     BoardHooks& hooks = Hooks();
     if (hooks.showCellOutline && poolManager)
         for (CellControl* cell : poolManager->cellControlPool)
             if (cell) hooks.showCellOutline(*cell, false);
+}
+
+void BubbleShooter::SpecialBubblePopPreview() {
+    BoardHooks& hooks = Hooks();
+    HideCellOutlines();
     if (!targetCellControl || !shootAble || bubbleColorChanging || leftBubbleCount <= 0 || CellMove() || !pointerDown ||
         LevelCleared() || pointerAngle.y <= pointerAngleMin)
         return;

@@ -73,6 +73,7 @@ void BubbleShooter::TargetCellControlSet() {
                 Debug::LogWarning("{0}", Format("({0:0.000}, {1:0.000})", probe.x, probe.y));
             }
             lastGuideVector = direction;
+            lastGuideOrigin = {at.x, at.y};
             break;
         }
         if (tag == "Wall") {

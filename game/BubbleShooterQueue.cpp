@@ -139,7 +139,7 @@ void BubbleShooter::BubbleChangeStart() {
 
 void BubbleShooter::ChangeFinish() {
     ColorSet();
-    shootAble = true;
+    ShootAbleTrue();
     bubbleColorChanging = false;
     if (showLog) Debug::Log(GetShotBubbleColors());
 }

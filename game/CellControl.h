@@ -15,13 +15,17 @@
 #include "game/BubbleTypes.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
 class Sprite;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+class AudioManager;
 class CellManager;
+class EffectManager;
+class PoolManager;
 class ResourceManager;
 
 // What one of the cell's four sprite layers shows: an entry of one of the bubble sprite tables, or nothing.
@@ -136,10 +140,93 @@ public:
     CellManager* Manager();
 
     // ---- Hits, overlays and pop scoring ----
+    // Mixed into a score label's colour so that the number reads lighter than the bubble it came from.
+    engine::Color scoreTextBaseColor{1.6f, 1.6f, 1.6f, 1};
+    // The colliders of this cell's last area query (bomb, lightning or light).
+    std::vector<engine::Collider2D*> cellArray;
+
+    // One hit: chains, webs and ice peel off and the bubble stays; a light fires along its row; curtains,
+    // morphs and the turn-end bombs score twice; everything else pops. A cell without a bubble ignores it.
+    void Pop();
+    // What a booster does where it lands (bomb 0, rainbow 1, lightning 2); this cell holds no bubble.
+    void SpecialBubblePop(int num);
+    // The mask `cell` reacts to this acting cell: it steps its state, and takes the actor's bubble away
+    // unless the actor is the laser.
+    void UpdateMaskState(CellControl& cell, bool isLaser);
+    // The pop effect and floating score of one hit; the score counts even when no label is free.
+    void PopScoreUp(int upScore, engine::Color color);
+    // Ice broken here freezes up to two untouched neighbours.
+    void Ice();
+    // Shows special effect variant `index` at the cell, in the cell's colour when `changeColor` is set.
+    void PlayEffectQF3(int index, bool changeColor);
+    // Fills `popCellControl` with the bubbles of `cellArray` that a blast hits, in query order: irons and
+    // closed curtains stand, masks react instead; each collected cell counts for the shot.
+    void CollectBlastCells();
+    // A scene-wide effect (the boom, the laser) jumps to this cell and starts again.
+    void RestartSceneEffect(engine::GameObject* effect);
+    // What the hits show and play through: the scene's pools, sounds and the bubble colours' tints (white
+    // where the scene has no pictures); none of them in a bare board.
+    PoolManager* Pools();
+    AudioManager* Audio();
+    engine::Color BubbleColorOf(int color) const;
 
     // ---- The shot's contact ----
+    // The physics layer of the shot's trigger.
+    static constexpr int kLayerShotTrigger = 15;
+    // The shot's trigger entering the shooter's landing cell places the bubble; the shot passes through
+    // every other cell.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // The shot body `shot` reached this cell: if this is `landingCell` and holds no bubble, the bubble is
+    // placed here and the body put away. Whether the cell took it.
+    bool TakeShot(engine::GameObject& shot, const CellControl* landingCell);
 
     // ---- Turn end: webs, counters, clouds, curtains, masks, morphs and the turn-end bombs ----
+    // The effect flying from a popped bomb or UFO to this cell, its controller, and the pause between its
+    // steps.
+    engine::Ref<engine::GameObject> expandObject;
+    engine::Ref<EffectManager> currentEffect;
+    engine::WaitSeconds effectWaitTime{0.01f};
+
+    // Webs (CellControlTurn.cpp). Floods web group `num` from this cell over the linked webs; a webChain
+    // cell only ever starts a group of its own.
+    void WebGroupCheck(int num);
+    // This web of group `num` spreads onto its first plain neighbour without cover, if there is one.
+    void WebTranslate(int num);
+    // A cloud with no bubble beside it falls.
+    void CloudAloneCheck();
+    // A closed curtain opens and an open one closes.
+    void ChangeCurtain();
+    // A mask at its last state goes; the bubble under it stays.
+    void RemoveMask();
+    // Gives the bubble new colours: with `isRandom` ones other than its present ones, else `newColor1` (and
+    // `newColor2`); `isDuet` sets the second colour too and makes the bubble two-coloured. A bubble without
+    // a colour of its own (stone, iron, cloud, black hole) and an emptied cell stay as they are.
+    void ChangeColor(bool isRandom, bool isDuet, int newColor1, int newColor2);
+    // A morph bomb recolours its plain neighbours.
+    void ChangeAroundColorsRandom();
+    // A glue bomb's glue lands on the bubble.
+    void ChangeToGlue();
+    // A uniform pick among the five bubble colours other than `color`.
+    static int RandomOtherColor(int color);
+
+    // Turn-end bombs and UFOs (CellControlTurnBombs.cpp). Up to `count` plain bubbles in view that are not
+    // of `exceptColor` and not yet taken this turn end; up to `count` empty cells in view beside a bubble;
+    // `count` different cells drawn from `target` (each drawn one is taken out of it). Every pick is
+    // marked `selected`.
+    std::vector<CellControl*> SelectRandomNormalBubbles(int count, int exceptColor);
+    std::vector<CellControl*> SelectRandomBlanks(int count);
+    std::vector<CellControl*> GetRandomCells(std::vector<CellControl*>& target, int count);
+    // A flight from a bomb or UFO at `fromPosition` towards this cell, which changes when it arrives: glue,
+    // the bomb's colours, or a new bubble. A hidden cell is left alone.
+    void GlueBomb_Pop(engine::Vector3 fromPosition);
+    void ColorBomb_Pop(int color1, int color2, engine::Vector3 fromPosition);
+    void UFO_POP(int color1, int color2, engine::Vector3 fromPosition);
+    engine::Routine CO_GlueBomb_POP(engine::Vector3 fromPosition, engine::Vector3 toPosition);
+    engine::Routine CO_ColorBomb_POP(int color1, int color2, engine::Vector3 fromPosition, engine::Vector3 toPosition);
+    engine::Routine CO_UFO_POP(int color1, int color2, engine::Vector3 fromPosition, engine::Vector3 toPosition);
+    // The effect's flight itself, shared by the three: it ends when the effect is close to the target or has
+    // gone out; without a free effect it ends at once.
+    engine::Routine ExpandFlight(int variant, engine::Vector3 fromPosition, engine::Vector3 toPosition, int color1, int color2);
 
 private:
     // Draws the look that CellSet decided through ResourceManager's tables.

@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
+#include "game/DropBubbleControl.h"
 
 void CellControl::ConnectedCheck() {
     if (CellManager* manager = Manager()) manager->FloodFrom(*this, CellManager::RoofLinked);
@@ -16,7 +17,7 @@ bool CellControl::Drop() { return BubbleOn && Drop(Manager()); }
 bool CellControl::Drop(CellManager* manager) {
     if (!BubbleOn) return false;
     // Without a free copy the bubble still leaves the board; only its fall is not shown.
-    if (manager && manager->hooks.launchFallingCopy) {
+    if (manager && (manager->hooks.launchFallingCopy || manager->poolManager)) {
         FallingBubble falling;
         falling.dropType = FallingBubble::Dropped;
         if (gameObject()) falling.position = gameObject()->transform()->position();
@@ -27,7 +28,8 @@ bool CellControl::Drop(CellManager* manager) {
         falling.baseKind = specialBubbleNumber[0];
         falling.overlayKind = specialBubbleNumber[1];
         falling.specialCount = specialCount;
-        manager->hooks.launchFallingCopy(falling);
+        if (manager->hooks.launchFallingCopy) manager->hooks.launchFallingCopy(falling);
+        else DropBubbleControl::Launch(falling, *manager->poolManager);
     }
     BubbleOn = false;
     CellSet();

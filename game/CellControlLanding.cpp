@@ -5,6 +5,7 @@
 #include "foundation/Debug.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
+#include "game/DropBubbleControl.h"
 #include "game/OverlayRules.h"
 #include "game/PopTimeLog.h"
 
@@ -54,6 +55,7 @@ void CellControl::BubblePlace() {
         if (gameObject()) swallowed.position = gameObject()->transform()->position();
         swallowed.colorNum_0 = shotColor;
         if (hooks.launchFallingCopy) hooks.launchFallingCopy(swallowed);
+        else if (manager->poolManager) DropBubbleControl::Launch(swallowed, *manager->poolManager);
         manager->EndTurn();
         return;
     }
@@ -65,7 +67,10 @@ void CellControl::BubblePlace() {
     PlaceActive();
 
     if (booster >= 0) {
-        if (hooks.specialBubblePop) hooks.specialBubblePop(*this, booster);
+        if (hooks.specialBubblePop)
+            hooks.specialBubblePop(*this, booster);
+        else
+            SpecialBubblePop(booster);
         return;
     }
 
@@ -109,7 +114,10 @@ void CellControl::PlaceActive() {
             if (AudioManager* audio = manager->Audio()) audio->CloudSoundPlay();
             manager->PopCell(*around);
         } else if (masksReact && around->specialBubbleNumber[1] == static_cast<int>(OverlaySpecialType::mask)) {
-            if (hooks.updateMaskState) hooks.updateMaskState(*this, *around);
+            if (hooks.updateMaskState)
+                hooks.updateMaskState(*this, *around);
+            else
+                UpdateMaskState(*around, false);
         }
     }
 }

@@ -7,6 +7,8 @@ void CellControl::GlueColorPop() {
     // The landing search passes over glue of the shot's colour: a shot that touches its colour only through
     // glue sticks without popping.
     manager->glueColorPopCheck = true;
+    // Until now the shot's count holds the clouds it popped on landing; the search counts the group anew.
+    manager->landingCloudPopCount = manager->cellPopCount;
     manager->BeginSearch(*this);
     manager->cellPopCount = manager->GrowRings();
     manager->glueColorPopCheck = false;

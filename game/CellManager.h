@@ -73,6 +73,9 @@ public:
     bool glueColorPopCheck = false;   // the landing search, which passes over glue of the shot's colour
     int aroundColorPopAddCount = 0;   // the ring being grown
     int cellPopCount = 0;             // cells popped or hit by the present shot
+    // Clouds the shot popped as it landed, before its match search counted the group anew: the pop totals
+    // count them, the score's group size does not.
+    int landingCloudPopCount = 0;
     int shotColor = -1;               // the shooter's colour during the present search
     CellControl* lastLandCellControl = nullptr;
     CellControl* blackHoleTransform = nullptr;  // the black hole that swallows the shot
@@ -117,7 +120,7 @@ public:
     std::vector<CellControl*>& Ring(int num);
     // The match rule for neighbour `i` of `cell`: a neighbour that joins is marked and appended to ring `num`.
     void AddPopList(CellControl& cell, int i, int num);
-    // One hit on a cell through the hits, or its bubble leaving the board where they are not in.
+    // One hit on a cell (CellControl::Pop), or the hook's stand-in where one is set.
     void PopCell(CellControl& cell);
     // The turn end without delay.
     void EndTurn();

@@ -3,21 +3,13 @@
 #include <utility>
 
 #include "foundation/UserData.h"
+#include "game/AchievementThresholds.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
 #include "game/LevelFields.h"
 #include "game/PoolManager.h"
 
 namespace {
-
-// The achievement of the highest threshold that `value` reaches, or -1 below the first.
-template <std::size_t N>
-int AchievementFor(int64_t value, const std::array<std::pair<int64_t, int>, N>& table) {
-    int achievement = -1;
-    for (const auto& [threshold, id] : table)
-        if (value >= threshold) achievement = id;
-    return achievement;
-}
 
 constexpr std::array<std::pair<int64_t, int>, 4> kDropAtOnce{{{5, 32}, {10, 33}, {20, 34}, {30, 35}}};
 constexpr std::array<std::pair<int64_t, int>, 9> kDropTotal{{{100, 36},

@@ -2,6 +2,7 @@
 #include "foundation/AudioManager.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
+#include "game/GameManager.h"
 #include "game/OverlayRules.h"
 #include "game/PoolManager.h"
 #include "game/PopTimeLog.h"
@@ -137,16 +138,17 @@ engine::Routine CellManager::ColorPopCoroutine() {
 }
 
 void CellManager::PopCell(CellControl& cell) {
-    if (hooks.pop) {
+    if (hooks.pop)
         hooks.pop(cell);
-    } else if (cell.BubbleOn) {
-        cell.BubbleOn = false;
-        cell.CellSet();
-    }
+    else
+        cell.Pop();
 }
 
 void CellManager::EndTurn() {
-    if (hooks.nextTurn) hooks.nextTurn();
+    if (hooks.nextTurn)
+        hooks.nextTurn();
+    else
+        GameManager::Instance()->NextTurn(false);
 }
 
 AudioManager* CellManager::Audio() {

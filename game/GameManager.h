@@ -2,11 +2,19 @@
 // The game scene's hub: the developer switches, the references through which the scene's managers reach
 // each other, the state of the level being played (its level fields come from the level load) and the
 // waits of the level routines. Its operations live in files named by concern:
-//   GameManager.cpp       the state, the scene references and the level clear's entry
-//   GameManagerScore.cpp  score, count-up, stars, combo, item gauges and haptics
+//   GameManager.cpp       the state and the scene references
+//   GameManagerScore.cpp  score, count-up, combo and haptics
+//   GameManagerStars.cpp  the stars passed and their fly-in
+//   GameManagerGauge.cpp  the item gauges
 //   GameManagerTurn.cpp   the turn end and running out of shots
+//   GameManagerTutorial.cpp  the level-start tutorials
+//   GameManagerLevel.cpp  the level start, the reset routine and the exits of the end windows
+//   GameManagerReset.cpp  the reset of the board, the shooter and the level state
+//   GameManagerClear.cpp  the clear sequence, the clear bonus, the fail and the clear's bookkeeping
+//   GameManagerRewards.cpp  the stored clear, the first-clear reward, continues and coins
 // One per game scene; a stand-in with the defaults below serves a bare board in tests.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +23,12 @@
 #include "foundation/LevelSummary.h"
 #include "foundation/SingletonMono.h"
 #include "game/LevelFields.h"
+#include "game/LevelHooks.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -27,10 +37,12 @@ class AudioManager;
 class BubbleShooter;
 class CellMaker;
 class CellManager;
+class GameMode;
 class LanguageManager;
 class PoolManager;
 class PopTimeLog;
 class ResourceManager;
+class TutorialManager;
 class UIManager;
 
 class GameManager final : public SingletonMono<GameManager>, public LevelFields {
@@ -123,26 +135,152 @@ public:
     engine::GameObject* lazerEffect = nullptr; // moved to a light or lightning cell and restarted
     engine::GameObject* boomEffect = nullptr;  // moved to a bomb's cell and restarted
     engine::Text* missionLabel = nullptr;
-    engine::GameObject* levelTutorialBox = nullptr;
-    engine::GameObject* tutorialHand = nullptr;
-    engine::GameObject* itemTutorialCounter = nullptr;
+    std::array<engine::GameObject*, 3> levelTutorialBox{};     // the hint boxes of levels 1 to 3
+    std::array<engine::GameObject*, 4> tutorialHand{};         // one per booster, in ItemType order
+    std::array<engine::GameObject*, 4> itemTutorialCounter{};  // one per booster, in ItemType order
 
-    // ---- Score, stars, combo, gauges and haptics (GameManagerScore.cpp) ----
+    // ---- Score, stars, combo, gauges and haptics (GameManagerScore.cpp, GameManagerStars.cpp,
+    //      GameManagerGauge.cpp) ----
+    // The top bar: its three stars (off until flown in), the score and the gauge with the three star marks.
+    std::array<engine::Ref<engine::Image>, 3> topStarImage;
+    std::array<engine::Ref<engine::RectTransform>, 3> starSlider;    // star marks along the score gauge
+    std::array<engine::Ref<engine::GameObject>, 3> starIntroEffect;  // the star that flies to the top bar
+    std::array<engine::Ref<engine::Transform>, 3> starIntroTarget;   // where each flying star lands
+    engine::Ref<engine::Text> scoreLabel;
+    engine::Ref<engine::Image> scoreGauge;  // filled by displayScore / maxScore
+    engine::Ref<engine::GameObject> comboCountObject;
+    engine::Ref<engine::Text> comboCountLabel;
+    // The booster bar, one entry per booster in ItemType order.
+    std::array<engine::Ref<engine::Image>, 4> itemGaugeImage;
+    std::array<engine::Ref<engine::Transform>, 4> itemGaugeImageTransform;
+    std::array<engine::Ref<engine::GameObject>, 4> itemButtonMask;     // shown while the gauge is full
+    std::array<engine::Ref<engine::GameObject>, 4> itemCounterObject;  // the stock count, while not full
+    engine::Ref<engine::GameObject> boomPopUp;  // the hint that the full bomb gauge fires a free bomb
+    // Three stars can be in flight at once (one count-up may pass every star score), so each star keeps
+    // its own fly-in; and any number of fills may run on one gauge.
+    std::array<engine::RoutineHandle, 3> ieStarIntro;
+    std::array<std::vector<engine::RoutineHandle>, 4> ieItemGaugeUp;
+
     void ScoreUp(int num);
+    // Counts the shown score up by `num`, one step a frame (1000s, then 100s, 10s and 1s).
     void DisplayScoreUp(int num);
+    engine::Routine Co_DisplayScoreUp(int num);
+    // The score label and gauge showing displayScore.
+    void ShowDisplayScore();
+    // `value` with the thousands separators of the player's region ("n0").
+    static std::string ScoreString(int value);
+    // Each star mark sits on the gauge at its star score's share of maxScore, kept within 0.1 and 0.9.
+    void PlaceStarMarks();
+    void CheckStarIntro();
+    engine::Routine StarIntro(int num);
+    // Ends every star in flight, hiding its effect (the level reset).
+    void StopStarIntro();
     void ComboCountUp();
+    // Fills gauge `num` by `value`; 0 only redraws it.
     void ItemGaugeUp(int num, float value);
+    engine::Routine itemGaugeUpCoroutine(int num, float value);
+    // Ends every running gauge fill (the level reset, before the gauges go back to 0).
+    void StopItemGaugeUp();
     void VibrationLight();
     void VibrationMedium();
     void VibrationSuccess();
 
     // ---- Turn end (GameManagerTurn.cpp) ----
-    // Requests the turn end; ignored while one runs. `delay` adds a short wait before it starts.
+    // Requests the turn end: books the shot's pops ("TOTAL_POP" and the pop achievements) and runs the turn-end
+    // routine. Ignored while one runs, pops and all. `delay` adds a short wait before the board settles.
     void NextTurn(bool delay = false);
+    // The turn end: the overlay specials act, what lost its link drops, the popped bombs and UFOs act, rows
+    // are added at the bottom of the store and the next shot is readied; out of shots, the offer or the fail.
+    engine::Routine NextTurnCoroutine(bool delay);
+    // Out of shots: the offer of more shots while fewer than four continues were taken, else the fail.
+    void PlusBubbleWindowOpen();
+    // Until the game-service wrappers and the popups stand in the scene: an achievement unlocked (its
+    // index), the out-of-shots popup opening with the continues taken so far, and the small "Fail" popup
+    // with the window "fail". Each left empty does nothing.
+    std::function<void(int achievement)> reportAchievement;
+    std::function<void(int moveMoreCount)> openOutOfShots;
+    std::function<void()> openFail;
 
     // ---- Tutorials, game modes and the level gate (GameManagerTutorial.cpp) ----
+    GameMode* gameMode() const;
+    TutorialManager* tutorialManager() const;
+    // The start popup has gone: a booster tutorial the level brings, else a special bubble's tutorial,
+    // else the level is played.
+    void TutorialOpen();
+    // True when a tutorial opened.
+    bool ItemTutorialCheck();
+    bool BubbleTutorialCheck();
+    // A booster tutorial popup closed: its hand shows and the banner says the booster is free.
+    void ItemTutorialSplash();
+    // A special bubble's tutorial popup closed: never shown again; then the level's booster tutorial or play.
+    void TutorialShowed();
+    void NextTutorialCheck();
 
-    // ---- Level clear (its whole sequence comes with the level's end screens) ----
+    // ---- Level start, reset and exits (GameManagerLevel.cpp, GameManagerReset.cpp) ----
+    // What these reach in the shell, the popups, the events, the analytics and the game services.
+    LevelHooks levelHooks;
+    engine::RoutineHandle ieDelayReset;  // the reset routine, one at a time
+    engine::RoutineHandle ieNextTurn;    // the turn end, stopped by the reset
+    engine::RoutineHandle ieLevelFail;
+    bool resetRunning = false;  // the reset routine has passed its waits and is rewriting the level
+    // The booster buttons and their lock images, in ItemType order (scene data; absent ones are skipped).
+    std::array<engine::GameObject*, 4> itemUseButton{};
+    std::array<engine::GameObject*, 4> itemLockImgs{};
+
+    // Opens `level` behind the black fade.
+    void GameStart();
+    // Restarts the current level: the reset routine.
+    void DelayReset();
+    // Waits for the grid and for the fade's black, then resets.
+    engine::Routine DelayResetCoroutine();
+    // Rewrites the board, the shooter, the score and the gauges and loads the level file. A level that
+    // cannot be loaded is not started: the player goes back to the main window.
+    void Reset();
+    // Whether level `num`'s file can be read and played; the reason when it cannot.
+    static bool LevelPlayable(int num, std::string& error);
+    // Leaves the running level.
+    void GameEnd();
+    // The clear popup's buttons and the fail popup's close button.
+    void NextLevel();
+    void NextLevelEvent(int manualLevel);
+    void Retry();
+    void CloseClearWindow();
+    void CloseFailWindow();
+
+    // ---- Level clear, fail and rewards (GameManagerClear.cpp, GameManagerRewards.cpp) ----
     // The goal count found no goal left: the level is cleared, once.
     void LevelClear();
+    // Books the clear into the daily goals, the collections and the event of the game type.
+    void SetEventClear();
+    engine::Routine LevelClearCoroutine();
+    engine::Routine ShowGameClearWindow(bool skipStar);
+    // Stars of the attempt: each star score the score passes (strictly).
+    void ResultCalculate();
+    // The clear's stars and totals; the highest level cleared is stored at the clear itself.
+    void SaveClearData();
+    void TotalStarAchievementCheck(int totalStar);
+    // Whether this clear pays the first-clear reward: a Normal level with a reward, not cleared before.
+    bool CalculateReward();
+    void RewardCollect(bool isRewardAD);
+    // Adds coins (negative amounts spend them) and stores them.
+    void CoinUp(int addCount);
+    // The small "Fail" popup has left: the fail popup opens.
+    void LevelFail();
+    engine::Routine LevelFailCoroutine();
+    // A continue paid after a rewarded video.
+    void PlusShootBubbleReward();
+
+private:
+    // The store of "CLEAR_LEVEL" when this clear raises it.
+    void SaveClearLevel();
+    // A level whose file cannot be played is not started: back to the main window.
+    void ReturnToMain();
+    void ResetShooter(const ShooterLevelFields& fields);
+    void PlaceShooter();
+    void StopShotsInFlight();
+    void ChangePixelLevelBackground();
+    void ItemGaugeBonus();
+    engine::Routine ClearBonusBubbles();
+    int StarsOfScore() const;
+    void ReportAchievement(int achievement) const;
 };

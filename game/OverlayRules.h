@@ -31,3 +31,16 @@ constexpr bool IsChainBearing(int overlay) {
             return false;
     }
 }
+
+// The webs: a web group gathers them, and a web spreads from any of them.
+constexpr bool IsWebBearing(int overlay) {
+    switch (static_cast<OverlaySpecialType>(overlay)) {
+        case OverlaySpecialType::web:
+        case OverlaySpecialType::webGlue:
+        case OverlaySpecialType::webChain:
+        case OverlaySpecialType::webChainLock:
+            return true;
+        default:
+            return false;
+    }
+}

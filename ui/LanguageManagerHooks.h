@@ -1,7 +1,7 @@
 #pragma once
-// The calls the language switch makes into screens and managers that are not in the game yet. Each member
-// names its target; when that target lands, LanguageManager calls it directly and the member goes. Until
-// then a switch has nothing more to redraw.
+// The calls the language switch makes into the game mode and into screens and managers that are not in the
+// game yet. Each member names its target; the game mode's reach it by default. When another target lands,
+// LanguageManager calls it directly and the member goes; until then a switch has nothing more to redraw.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,15 +19,19 @@ struct LocalizedTextLists {
 };
 
 struct LanguageManagerHooks {
-    // GameMode's localized text lists; nullptr while the scene has no GameMode.
-    std::function<LocalizedTextLists*()> gameModeLists = [] { return nullptr; };
+    // GameMode's localized text lists.
+    std::function<LocalizedTextLists*()> gameModeLists = GameModeLists;
 
     // The redraws after a switch, in the order they are called: GameMode.RefreshLocalizedText,
     // RandomManager.RefreshLocalizedText, mainGoalsSetter.RefreshLocalizedText (the main screen's daily
     // goals), mainTodayTimeSetter.RefreshLocalizedText (its date label), UIManager.RefreshLocalizedText.
-    std::function<void()> gameModeRefreshLocalizedText = [] {};
+    std::function<void()> gameModeRefreshLocalizedText = GameModeRefreshLocalizedText;
     std::function<void()> randomManagerRefreshLocalizedText = [] {};
     std::function<void()> mainGoalsSetterRefreshLocalizedText = [] {};
     std::function<void()> mainTodayTimeSetterRefreshLocalizedText = [] {};
     std::function<void()> uiManagerRefreshLocalizedText = [] {};
+
+    // The game mode's lists and redraw (the game mode is in the game; its header needs the lists above).
+    static LocalizedTextLists* GameModeLists();
+    static void GameModeRefreshLocalizedText();
 };

@@ -1,17 +1,16 @@
 #pragma once
-// The calls the tab transition makes into the game mode and the interface shell, which are not in the game
-// yet. Each member names its target; when that manager lands, TransitionEX calls it directly and the
-// member goes (and the tab type moves to the game mode's header with it). Until then a tab change is
-// recorded nowhere, the screen is at scale 1, and the window name stays with these two members.
+// The calls the tab transition makes into the game mode and the interface shell. Each member names its
+// target; the game mode records the tab. The interface shell is not in the game yet: when it lands,
+// TransitionEX calls it directly and its members go. Until then the screen is at scale 1, and the window
+// name stays with these two members.
 #include <functional>
 #include <string>
 
-// The main-screen tab.
-enum class SceneType { Main = 0, DailyChallenge = 1, Collections = 2, Event = 3, Settings = 4, Language = 5, Help = 6 };
+#include "game/GameMode.h"
 
 struct TransitionHooks {
     // GameMode.ChangeScene: records the tab now asked for.
-    std::function<void(SceneType)> gameModeChangeScene = [](SceneType) {};
+    std::function<void(SceneType)> gameModeChangeScene = [](SceneType tab) { GameMode::Instance()->ChangeScene(tab); };
     // UIManager.currentScale: the scale of the last screen fit.
     std::function<float()> uiManagerCurrentScale = [] { return 1.f; };
     // UIManager.currentWindowReport: the last window name asked for.

@@ -1,12 +1,36 @@
 #pragma once
-// The game scene's interface state that the board reads: the sizes the screen fit works out for the
-// shooter and the shot bubbles, the camera size the guide dots are measured by, and the player's haptics
-// switch. The screen fit writes the sizes; the settings popup the switch.
+// The game scene's interface shell. Its operations live in files named by concern:
+//   UIManager.cpp        start-up, time scale, going to the background and back, the rated flag
+//   UIManagerWindow.cpp  the window name with its settling delay, and the back key routed by it
+//   UIManagerFade.cpp    the black fade that swaps screens at full black and hands over to the level
+//   UIManagerSplash.cpp  the title panel over the first load of the grid
+//   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
+// It also keeps what the board reads: the sizes the screen fit works out for the shooter and the shot
+// bubbles, the camera size the guide dots are measured by, and the player's haptics switch.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
+#include "ui/UIManagerHooks.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+class CleanButton;
+class GameManager;
 
 class UIManager final : public SingletonMono<UIManager> {
 public:
+    // ---- Read by the board (the screen fit writes the sizes, the settings popup the switches) ----
     float shooterScale = 1;
     engine::Vector3 shotBubbleScale{1, 1, 1};
     float defaultCameraSize = 10.4f;
@@ -15,4 +39,94 @@ public:
     float topbarHeight = 5;
     bool soundOn = true;
     bool vibrationOn = true;
+
+    // ---- Window name (an empty text is no name: a change settling, or nothing asked for yet) ----
+    std::string currentWindow;        // the settled name; blanked by every button handler before it acts
+    std::string prevWindow;           // the name before the last change; empty when that was "pause"
+    std::string currentWindowReport;  // the last name asked for, reported as the current screen
+    engine::RoutineHandle ieOpenWindow;
+    engine::WaitRealSeconds openWindowDelay{0.6};
+
+    // ---- Black fade ----
+    engine::Ref<engine::Image> blackImage;
+    bool blackComplete = false;  // false from a fade's start until its swap is done
+    std::vector<engine::Ref<engine::GameObject>> openWindowPool;   // shown at the next full black
+    std::vector<engine::Ref<engine::GameObject>> closeWindowPool;  // hidden at the next full black
+    engine::WaitSeconds gridLoadingDelay{0.3f};
+    engine::WaitSeconds gridDelay{0.5f};
+
+    // ---- Scene objects (scene data; absent ones are skipped) ----
+    engine::Ref<engine::GameObject> titlePanel;
+    engine::Ref<engine::GameObject> mainCanvas;
+    engine::Ref<engine::GameObject> popupCanvas;  // the parent of every popup
+    engine::Ref<engine::Toggle> mainTabToggle;
+    engine::Ref<CleanButton> pauseButton, backButton_settings, backButton_language, backButton_help,
+        backButton_jigsaw, backButton_adventure, backButton_gallery;
+    engine::Ref<engine::Text> inGameLevelLabel;
+    engine::Ref<engine::Text> m_oShortcutBtnText;  // the main play button's text
+    engine::Ref<engine::GameObject> mainPlayButton, mainComingSoon;
+    // Level marks: [0] pixel art, [1] hard, [2] very hard, [3] super hard, [4] reward.
+    std::array<engine::Ref<engine::GameObject>, 5> levelSummaryButtons;
+    std::array<engine::Ref<engine::GameObject>, 5> levelSummaryButtonsInGame;
+    engine::Ref<engine::GameObject> summaryPanel;
+    engine::Ref<engine::Text> myItemCoin;
+    std::array<engine::Ref<engine::Text>, 4> myItemBubble;  // by booster
+    engine::Ref<engine::GameObject> eventSystem;
+    // The local heights at which the grid build places the two strips across the top of the board.
+    float topBlackPositionY = 116;
+    float topBarPositionY = -1.88f;
+
+    UIManagerHooks hooks;
+
+    // ---- Life cycle (UIManager.cpp) ----
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void Initialize();
+    // Time scale 0 (pause) or 1, only when it differs.
+    void TimePause(bool pause);
+    // The main screen is not shown and no popup is up.
+    bool IsEnableShowResume() const;
+    void Rated();
+
+    // ---- Window name and back key (UIManagerWindow.cpp) ----
+    // Changes the window name: blank at once, `screen` 0.6 s of real time later; an empty `screen` goes back
+    // to the name before. A non-empty `prevScreen` becomes the name to go back to.
+    void OpenWindow(std::string_view screen, std::string_view prevScreen = {});
+    engine::Routine Co_OpenWindow(std::string screen, std::string prevScreen);
+    // A popup's template was missing: a window change still settling for it is undone at once.
+    void RestoreWindowForMissingPopup();
+    // One back-key press, routed by the settled window name.
+    void BackButton();
+    // The window the back key falls back to when there is no name to go back to.
+    std::string HomeWindow() const;
+
+    // ---- Black fade (UIManagerFade.cpp) ----
+    void OpenWindow(engine::GameObject* window);   // shown at the next full black
+    void CloseWindow(engine::GameObject* window);  // hidden at the next full black
+    // Starts a fade; flag 1 (the level start) skips the hand-off back to the main screen.
+    void BlackOnOff(int flag);
+    engine::Routine Co_BlackOnOff(int flag);
+    engine::Routine Co_BlackFadeOut();
+
+    // ---- Splash and first load (UIManagerSplash.cpp) ----
+    void DrawSplashAndLoad();
+    engine::Routine Co_DrawSplashAndLoad();
+
+    // ---- Labels (UIManagerLabels.cpp) ----
+    void RefreshMyItems();
+    void RefreshLocalizedText();
+    void LevelScrollPosSet();
+
+private:
+    // What a window change replaced, so that a popup that could not open gives the name back.
+    struct WindowBefore {
+        std::string prev, report;
+    };
+    WindowBefore windowBefore;
+
+    GameManager* gameManager() const;
+    bool GridLoading() const;
+    void SetBlackAlpha(float alpha);
+    void ShowBlack(bool shown);
 };

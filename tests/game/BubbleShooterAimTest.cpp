@@ -46,9 +46,6 @@ TEST_F(ShooterTest, AimingPredictsTheLandingCellAlsoAfterWallBounces) {
 
 TEST_F(ShooterTest, ASearchThatMeetsOnlyWallsClearsTheTargetAndTheReleaseFiresNothing) {
     LoadLevel(FilledLevel(6));
-    int shots = 0;
-    bubbleShooter->Hooks().shootBubble = [&] { ++shots; };
-
     AimAt(90);
     ASSERT_EQ(TargetNumber(), 389);
     // So flat an aim bounces off every segment's wall without reaching a bubble.
@@ -56,12 +53,12 @@ TEST_F(ShooterTest, ASearchThatMeetsOnlyWallsClearsTheTargetAndTheReleaseFiresNo
     EXPECT_EQ(bubbleShooter->targetCellControl, nullptr);
     EXPECT_FALSE(bubbleShooter->targetOutline->activeSelf());
     bubbleShooter->PointerUp();
-    EXPECT_EQ(shots, 0);
+    EXPECT_EQ(bubbleShooter->shootCount, 0);
 
     // With a predicted cell the release fires once.
     AimAt(90);
     bubbleShooter->PointerUp();
-    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(bubbleShooter->shootCount, 1);
 }
 
 TEST_F(ShooterTest, AnAimAtTheLowestAngleTakesNoNewDirection) {
@@ -107,8 +104,8 @@ TEST_F(ShooterTest, TheBoosterPreviewFindsTheCellsTheBoosterWillHit) {
     for (int number : bomb) EXPECT_LT(number, 384) << "only cells with a bubble";
 
     // The laser: a straight beam along the aim through every row, the first segment dotted to its end
-    // whatever bubbles it crosses, and no later segment.
-    bubbleShooter->PointerUp();
+    // whatever bubbles it crosses, and no later segment. The bomb is put back while the pointer is still held
+    // (a release would fire it).
     bubbleShooter->SpecialBubbleCancel();
     bubbleShooter->SpecialBubbleReady(static_cast<int>(ItemType::laser));
     AimAt(80);

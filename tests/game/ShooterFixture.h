@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/BubbleShooter.h"
 #include "game/CellCode.h"
+#include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/LevelLoader.h"
 #include "tests/game/GameSceneFixture.h"
@@ -40,6 +41,7 @@ protected:
         maker->SetCellBoxPosition(level.gridSizeX);  // the level's columns between the walls
         bubbleShooter = engine::FindObjectOfType<BubbleShooter>(true);
         ASSERT_NE(bubbleShooter, nullptr);
+        GameManager::Instance()->inGame = true;  // the shooter aims only while a level is played
         bubbleShooter->shootAble = true;
         bubbleShooter->leftBubbleCount = data.bubbleCount;
         Step();  // the moved cells' colliders and layers settle

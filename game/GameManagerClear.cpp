@@ -1,0 +1,274 @@
+// The level's end: the clear books the level into the meta-game and the statistics at once and runs the
+// clear sequence (full gauges become points, the shots left fly off as bonus bubbles, the stars are counted,
+// the clear is stored, then the reward or the clear popup); the fail opens the fail window.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+#include "foundation/UserDataHooks.h"
+#include "game/AchievementThresholds.h"
+#include "game/BubbleShooter.h"
+#include "game/DropBubbleControl.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "game/PoolManager.h"
+#include "game/ResourceManager.h"
+#include "game/TutorialManager.h"
+
+namespace {
+
+constexpr int kGaugeBonus = 1000;  // a full gauge left at the clear
+constexpr int kColorCount = 6;
+
+constexpr AchievementSteps<6> kAttemptScore{{{1000, 15}, {3000, 16}, {5000, 17}, {10000, 18}, {50000, 19}, {100000, 20}}};
+constexpr AchievementSteps<11> kTotalScore{{{2000, 21},
+                                           {5000, 22},
+                                           {10000, 23},
+                                           {30000, 24},
+                                           {50000, 25},
+                                           {100000, 26},
+                                           {500000, 27},
+                                           {1000000, 28},
+                                           {3000000, 29},
+                                           {5000000, 30},
+                                           {10000000, 31}}};
+constexpr AchievementSteps<7> kClearCount{{{5, 66}, {10, 67}, {30, 68}, {50, 69}, {100, 70}, {500, 71}, {1000, 72}}};
+
+// The level milestones: levels 2, 5, 10, 25 and 50, then every hundredth level up to 1000.
+int LevelAchievement(int level) {
+    switch (level) {
+        case 2: return 0;
+        case 5: return 1;
+        case 10: return 2;
+        case 25: return 3;
+        case 50: return 4;
+        default: break;
+    }
+    if (level >= 100 && level <= 1000 && level % 100 == 0) return level / 100 + 4;
+    return -1;
+}
+
+void Show(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+// The score label of a full gauge's bonus, at the gauge; skipped when every label is busy.
+void ShowGaugeBonusLabel(PoolManager* pools, engine::Transform* gauge) {
+    const int index = pools ? PoolManager::FirstFreeIndex(pools->plusScorePool) : -1;
+    if (index < 0) return;
+    const auto at = static_cast<std::size_t>(index);
+    engine::GameObject* label = pools->plusScorePool[at].Get();
+    const std::string text = std::to_string(kGaugeBonus);
+    if (at < pools->plusScoreTextPool.size())
+        if (engine::Text* score = pools->plusScoreTextPool[at].Get()) {
+            score->text = text;
+            score->color = engine::Color::White();
+        }
+    if (at < pools->plusScoreOutLinePool.size())
+        if (engine::Text* outline = pools->plusScoreOutLinePool[at].Get()) {
+            outline->text = text;
+            outline->color = engine::Color::Black();
+        }
+    if (gauge) label->transform()->SetPosition(gauge->position());
+    label->transform()->localScale = {1, 1, 1};
+    label->SetActive(true);
+}
+
+bool FirstCopiesHidden(const PoolManager& pools, std::size_t count) {
+    for (std::size_t i = 0; i < count && i < pools.dropBubblePool.size(); ++i)
+        if (const DropBubbleControl* copy = pools.dropBubblePool[i].Get(); copy && copy->gameObject()->activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
+void GameManager::ReportAchievement(int achievement) const {
+    if (useAchievement && achievement >= 0 && reportAchievement) reportAchievement(achievement);
+}
+
+void GameManager::LevelClear() {
+    // A clearing shot can reach the goal count more than once (a popped UFO counts the goals again): the
+    // level clears once.
+    if (clear) return;
+    clear = true;
+    inGame = false;
+    for (engine::GameObject* box : levelTutorialBox) Show(box, false);
+    SetEventClear();
+    // The reward is decided by whether the level was cleared before, so it is taken before the clear is
+    // stored; the clear is stored now, so that leaving the game during the sequence does not lose it.
+    canGetReward = CalculateReward();
+    SaveClearLevel();
+    StopCoroutine(ieLevelClearCoroutine);
+    ieLevelClearCoroutine = StartCoroutine(LevelClearCoroutine());
+
+    ReportAchievement(AchievementFor(score, kAttemptScore));
+    ReportAchievement(LevelAchievement(level));
+    const int totalScore = UserData::LoadData("TOTAL_SCORE", 0) + score;
+    UserData::SaveData("TOTAL_SCORE", totalScore);
+    ReportAchievement(AchievementFor(totalScore, kTotalScore));
+    const int clears = UserData::LoadData("CLEAR_COUNT", 0) + 1;
+    UserData::SaveData("CLEAR_COUNT", clears);
+    ReportAchievement(AchievementFor(clears, kClearCount));
+}
+
+void GameManager::SetEventClear() {
+    // Before the player data has loaded there are no event records to book into; the clear goes on.
+    if (const UserData* user = UserData::Instance(); !user || !user->loadComplete) return;
+    CallHook(levelHooks.eventManagerCountGoal, "CLEAR_LEVEL_12");
+    CallHook(levelHooks.collectionManagerBookPixelLevel, isPixelLevel, level);
+    const GameType type = gameMode()->currentType;
+    switch (type) {
+        case GameType::Normal:
+            if (rewardLevel) CallHook(levelHooks.eventManagerCountGoal, "GET_REWARD_2");
+            if (levelDifficulty != 0) CallHook(levelHooks.eventManagerCountGoal, "CLEAR_HARD_1");
+            break;
+        case GameType::Calendar:
+        case GameType::Daily: {
+            const bool daily = levelHooks.eventManagerIsDailyChallenge && levelHooks.eventManagerIsDailyChallenge();
+            // In the tutorial period the level gate may have played another level than the day's: the day
+            // keeps the level that was played.
+            if (TutorialManager* tutorials = tutorialManager(); tutorials && !tutorials->TutorialCleared()) {
+                tutorials->OverrideCalendarLevel(level);
+                if (daily) tutorials->OverrideDailyLevel(level);
+            }
+            if (daily) {
+                CallHook(levelHooks.eventManagerCountGoal, "CLEAR_DAILY_1");
+                CallHook(levelHooks.eventManagerClearDaily);
+            }
+            CallHook(levelHooks.eventManagerClearCalendarDay);
+            break;
+        }
+        case GameType::Secret:
+            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_SECRET_LEVEL_1");
+            CallHook(levelHooks.eventManagerClearSecretLevel);
+            break;
+        case GameType::Jigsaw:
+            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_EVENT_7");
+            CallHook(levelHooks.jigsawManagerClearCurrentPiece);
+            break;
+        case GameType::Adventure:
+            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_EVENT_7");
+            CallHook(levelHooks.adventureManagerClearCurrentStep);
+            break;
+        case GameType::Collections: break;
+    }
+    CallHook(levelHooks.eventManagerAddClearedGoals, type, rewardLevel, hardLevel);
+}
+
+engine::Routine GameManager::LevelClearCoroutine() {
+    CallHook(levelHooks.uiManagerOpenWindow, std::string());
+    CallHook(levelHooks.popupListOpenSmall_Clear);
+    ieShowGameClearWindow = {};
+    clear = true;
+    co_await levelClearDelay;
+
+    ItemGaugeBonus();
+    co_await ClearBonusBubbles();
+
+    ResultCalculate();
+    ieShowGameClearWindow = StartCoroutine(ShowGameClearWindow(false));
+}
+
+void GameManager::ItemGaugeBonus() {
+    for (std::size_t i = 0; i < itemGaugeValue.size(); ++i) {
+        if (itemGaugeValue[i] < 1) continue;
+        ShowGaugeBonusLabel(poolManager, itemGaugeImageTransform[i].Get());
+        ScoreUp(kGaugeBonus);
+        DisplayScoreUp(kGaugeBonus);
+        itemGaugeValue[i] = 0;
+        if (engine::Image* fill = itemGaugeImage[i].Get()) fill->fillAmount = 0;
+        Show(itemButtonMask[i].Get(), false);
+    }
+}
+
+engine::Routine GameManager::ClearBonusBubbles() {
+    BubbleShooter* shooter = bubbleShooter;
+    PoolManager* pools = poolManager;
+    if (!shooter || !pools) co_return;
+    int bonusColor = shooter->bubbleColorNum[1];
+    const int shots = shooter->leftBubbleCount;
+    while (shooter->leftBubbleCount > 0) {
+        FallingBubble bonus;
+        bonus.dropType = FallingBubble::ClearBonus;
+        bonus.position = shooter->transform()->position();
+        bonus.colorNum_0 = bonusColor;
+        // Every shot left pays its bonus: with no copy free the points are booked without the picture.
+        DropBubbleControl::Launch(bonus, *pools);
+        engine::SpriteRenderer* current = shooter->bubbleSprite[0];
+        engine::SpriteRenderer* next = shooter->bubbleSprite[1];
+        if (current && next) current->sprite = next->sprite;
+        bonusColor = engine::Random::Range(0, kColorCount);
+        if (next && resourceManager && bonusColor < static_cast<int>(resourceManager->cellTexCurrent_Bubble.size()))
+            next->sprite = resourceManager->cellTexCurrent_Bubble[static_cast<std::size_t>(bonusColor)];
+        --shooter->leftBubbleCount;
+        if (shooter->leftBubbleCountLabel) shooter->leftBubbleCountLabel->text = std::to_string(shooter->leftBubbleCount);
+        if (audioManager) audioManager->ShootSoundSoundPlay();
+        co_await levelClearShotDelay;
+    }
+    for (engine::SpriteRenderer* sprite : shooter->bubbleSprite)
+        if (sprite) sprite->sprite = nullptr;
+    co_await levelClearDelay;
+    // The stars wait for the bonus bubbles to burst; only the copies the pool holds can be waited for.
+    if (shots > 0)
+        while (!FirstCopiesHidden(*pools, static_cast<std::size_t>(shots))) co_await levelClearDelay;
+}
+
+int GameManager::StarsOfScore() const {
+    if (score > starScore[2]) return 3;
+    if (score > starScore[1]) return 2;
+    if (score > starScore[0]) return 1;
+    return 0;
+}
+
+void GameManager::ResultCalculate() { starCount = StarsOfScore(); }
+
+engine::Routine GameManager::ShowGameClearWindow(bool /*skipStar*/) {
+    auto smallPopupOpen = [this] { return levelHooks.popupListSmallPopupOpen && levelHooks.popupListSmallPopupOpen(); };
+    while (smallPopupOpen()) co_await levelClearDelay;
+    // canGetReward was taken at the clear, before the clear was stored.
+    SaveClearData();
+    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    if (canGetReward) {
+        int index = 4;  // coins, when the level rewards no booster
+        int count = rewardCoin;
+        for (std::size_t i = 0; i < rewardItem.size(); ++i)
+            if (rewardItem[i] != 0) {
+                index = static_cast<int>(i);
+                count = rewardItem[i];
+                break;
+            }
+        CallHook(levelHooks.mainButtonManagerOpenPopup_GameReward, index, count);
+        RewardCollect(false);
+    } else {
+        CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_clear));
+        CallHook(levelHooks.popupListOpenFullscreen_Clear);
+    }
+    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Clear);
+    Debug::Log("===== GAME CLEAR : {0} =====", level);
+}
+
+void GameManager::LevelFail() {
+    inGame = false;
+    StopCoroutine(ieLevelFail);
+    ieLevelFail = StartCoroutine(LevelFailCoroutine());
+}
+
+engine::Routine GameManager::LevelFailCoroutine() {
+    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    co_await levelClearDelay;
+    starCount = StarsOfScore();
+    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_fail));
+    if (audioManager) audioManager->PopupSoundPlay();
+    CallHook(levelHooks.popupListOpenMiddle_Fail);
+    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Fail);
+}

@@ -1,0 +1,148 @@
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "foundation/AudioManager.h"
+#include "foundation/CSVReader.h"
+#include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+#include "foundation/UserDataHooks.h"
+#include "game/BubbleShooter.h"
+#include "game/BubbleTypes.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "game/TutorialManager.h"
+
+namespace {
+
+constexpr int kBoosterCount = 4;
+// By booster, in ItemType order: the flag that its tutorial was shown, and the window of its tutorial.
+constexpr std::array<std::string_view, kBoosterCount> kItemTutorialKeys{"TUTORIAL_BOMB", "TUTORIAL_RAINBOW",
+                                                                        "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"};
+constexpr std::array<std::string_view, kBoosterCount> kItemTutorialWindows{"tutorial_bomb", "tutorial_rainbow",
+                                                                           "tutorial_lightning", "tutorial_laser"};
+// The first levels each have a hint box of their own.
+constexpr int kLevelTutorialBoxes = 3;
+constexpr int kBaseTutorial = 0;
+constexpr int kOverlayTutorial = 1;
+
+bool IsBooster(int booster) { return booster >= 0 && booster < kBoosterCount; }
+
+// "TUTORIAL_0_" + base kind, "TUTORIAL_1_" + overlay kind.
+std::string BubbleTutorialKey(int specialNum, int kind) {
+    return "TUTORIAL_" + std::to_string(specialNum) + "_" + std::to_string(kind);
+}
+
+bool BubbleTutorialSeen(int specialNum, int kind) { return UserData::LoadData(BubbleTutorialKey(specialNum, kind), false); }
+
+void Show(engine::GameObject* object) {
+    if (object) object->SetActive(true);
+}
+
+// Firing is refused while a tutorial is up.
+void SetShootAble(BubbleShooter* shooter, bool able) {
+    if (!shooter) return;
+    if (able) shooter->ShootAbleTrue();
+    else shooter->ShootAbleFalse();
+}
+
+}  // namespace
+
+GameMode* GameManager::gameMode() const { return GameMode::Instance(); }
+
+TutorialManager* GameManager::tutorialManager() const { return TutorialManager::Instance(); }
+
+void GameManager::TutorialOpen() {
+    const bool opened = ItemTutorialCheck() || BubbleTutorialCheck();
+    if (opened) {
+        Debug::Log("");
+        SetShootAble(bubbleShooter, false);
+        return;
+    }
+    CallHook(tutorialManager()->hooks.uiManagerOpenWindow, std::string(GlobalDefine::window_in_game));
+    SetShootAble(bubbleShooter, true);
+}
+
+bool GameManager::ItemTutorialCheck() {
+    // The level editor's test play goes straight to the board.
+    if (!CSVReader::isLevelEditor && level >= 1 && level <= kLevelTutorialBoxes)
+        Show(levelTutorialBox[static_cast<std::size_t>(level - 1)]);
+
+    itemTutorialNum = -1;
+    // One booster tutorial a level: the first booster it offers that the player has not been shown.
+    for (int booster = 0; booster < kBoosterCount; ++booster) {
+        const auto at = static_cast<std::size_t>(booster);
+        if (!itemUseAble[at] || UserData::LoadData(kItemTutorialKeys[at], false)) continue;
+        // Stored at once: a tutorial that opened is never offered again, even if the level is left.
+        UserData::SaveData(kItemTutorialKeys[at], true);
+        itemTutorialNum = booster;
+        if (audioManager) audioManager->PopupSoundPlay();
+        TutorialHooks& hooks = tutorialManager()->hooks;
+        CallHook(hooks.popupListOpenPopup_Tutorial_Item, booster);
+        Show(tutorialHand[at]);
+        Show(itemTutorialCounter[at]);
+        CallHook(hooks.uiManagerOpenWindow, std::string(kItemTutorialWindows[at]));
+        // For the rest of the level the booster is free; its gauge shows it full.
+        ItemGaugeUp(booster, 1);
+        return true;
+    }
+    return false;
+}
+
+bool GameManager::BubbleTutorialCheck() {
+    specialNum = -1;
+    tutorialNum = -1;
+    TutorialHooks& hooks = tutorialManager()->hooks;
+    // The base kinds come first: one new kind's tutorial a level, the others wait for a later level.
+    for (int kind : usedSpecialNum_0) {
+        if (BubbleTutorialSeen(kBaseTutorial, kind)) continue;
+        specialNum = kBaseTutorial;
+        tutorialNum = kind;
+        CallHook(hooks.mainButtonManagerOpenPopup_TutorialBubble_0, kind);
+        return true;
+    }
+    for (int kind : usedSpecialNum_1) {
+        // The combined overlays teach nothing new; all nine counters share the first counter's tutorial.
+        if (kind >= static_cast<int>(OverlaySpecialType::chainGlue) && kind <= static_cast<int>(OverlaySpecialType::iceChainLock))
+            continue;
+        const int tutorial = IsCounterOverlay(kind) ? static_cast<int>(OverlaySpecialType::counter) : kind;
+        if (BubbleTutorialSeen(kOverlayTutorial, tutorial)) continue;
+        specialNum = kOverlayTutorial;
+        tutorialNum = tutorial;
+        CallHook(hooks.mainButtonManagerOpenPopup_TutorialBubble_1, tutorial);
+        return true;
+    }
+    return false;
+}
+
+void GameManager::ItemTutorialSplash() {
+    SetShootAble(bubbleShooter, false);
+    if (IsBooster(itemTutorialNum)) Show(tutorialHand[static_cast<std::size_t>(itemTutorialNum)]);
+    CallHook(tutorialManager()->hooks.popupListOpenSmall_Unlimited);
+}
+
+void GameManager::TutorialShowed() {
+    if (specialNum != kBaseTutorial && specialNum != kOverlayTutorial) return;
+    UserData::SaveData(BubbleTutorialKey(specialNum, tutorialNum), true);
+    if (specialNum != kOverlayTutorial) return;
+    // The chain tutorial teaches the chain lock too; the counter tutorial every counter.
+    if (tutorialNum == static_cast<int>(OverlaySpecialType::chain))
+        UserData::SaveData(BubbleTutorialKey(kOverlayTutorial, static_cast<int>(OverlaySpecialType::chainLock)), true);
+    if (IsCounterOverlay(tutorialNum))
+        for (int kind = static_cast<int>(OverlaySpecialType::counter); kind <= static_cast<int>(OverlaySpecialType::counterLast); ++kind)
+            UserData::SaveData(BubbleTutorialKey(kOverlayTutorial, kind), true);
+}
+
+void GameManager::NextTutorialCheck() {
+    TutorialHooks& hooks = tutorialManager()->hooks;
+    if (IsBooster(itemTutorialNum)) {
+        CallHook(hooks.uiManagerOpenWindow, std::string(kItemTutorialWindows[static_cast<std::size_t>(itemTutorialNum)]));
+        SetShootAble(bubbleShooter, false);
+        return;
+    }
+    CallHook(hooks.uiManagerOpenWindow, std::string(GlobalDefine::window_in_game));
+    SetShootAble(bubbleShooter, true);
+}

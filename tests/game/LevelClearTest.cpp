@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/UserData.h"
+#include "game/GameMode.h"
+#include "tests/game/LevelFlowFixture.h"
+
+namespace {
+
+class LevelClearTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        ASSERT_TRUE(Start(kSmall));
+        // Data loaded: the clear books its events.
+        UserData::Instance()->loadComplete = true;
+        game->levelHooks.eventManagerCountGoal = [this](std::string_view goal) { goals.emplace_back(goal); };
+    }
+
+    bool ClearWindowShown() const { return !rewards.empty() || clearPopups > 0; }
+
+    // Clears with `score` and no shot left, and steps until the clear's window is open.
+    bool ClearWith(int score) {
+        game->score = score;
+        bubbleShooter->leftBubbleCount = 0;
+        game->LevelClear();
+        return StepUntil([&] { return ClearWindowShown(); });
+    }
+
+    std::vector<std::string> goals;
+};
+
+TEST_F(LevelClearTest, AClearStoresTheLevelAtOnceAndTheStarsWhenItsWindowOpens) {
+    game->score = 250;
+    bubbleShooter->leftBubbleCount = 0;
+    game->LevelClear();
+    game->LevelClear();  // the goal count may report the clear twice
+    EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), kSmall);
+    EXPECT_TRUE(game->canGetReward);
+    EXPECT_TRUE(game->clear);
+    EXPECT_FALSE(game->inGame);
+    EXPECT_EQ(UserData::LoadData("CLEAR_COUNT", 0), 1);
+    EXPECT_EQ(UserData::LoadData("TOTAL_SCORE", 0), 250);
+    EXPECT_EQ(goals, (std::vector<std::string>{"CLEAR_LEVEL_12", "GET_REWARD_2"}));
+    EXPECT_EQ(clearBanners, 1);
+    EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), 0);
+
+    const int coins = game->coin;
+    ASSERT_TRUE(StepUntil([&] { return ClearWindowShown(); }));
+    EXPECT_EQ(game->starCount, 2);
+    EXPECT_EQ(UserData::LoadData("CLEAR_STAR_COUNT_1", 0), 2);
+    EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), 2);
+    // The first clear pays its 30 coins through the reward popup.
+    EXPECT_EQ(rewards, (std::vector<std::pair<int, int>>{{4, 30}}));
+    EXPECT_EQ(game->coin, coins + 30);
+    EXPECT_EQ(UserData::LoadData("COIN", 0), coins + 30);
+    EXPECT_EQ(clearPopups, 0);
+}
+
+TEST_F(LevelClearTest, AReplayKeepsTheBestStarsAddsTheTotalAndPaysNothing) {
+    ASSERT_TRUE(ClearWith(350));
+    EXPECT_EQ(UserData::LoadData("CLEAR_STAR_COUNT_1", 0), 3);
+    const int coins = game->coin;
+
+    struct Replay {
+        int score;
+        int stars;
+        int best;
+        int total;
+    };
+    // A score equal to a star score does not reach it.
+    const Replay replays[] = {{300, 2, 3, 5}, {100, 0, 3, 5}, {301, 3, 3, 8}};
+    for (const Replay& r : replays) {
+        SCOPED_TRACE(r.score);
+        rewards.clear();
+        clearPopups = 0;
+        game->Retry();
+        ASSERT_TRUE(Start(kSmall));
+        ASSERT_TRUE(ClearWith(r.score));
+        EXPECT_FALSE(game->canGetReward);
+        EXPECT_EQ(clearPopups, 1);
+        EXPECT_TRUE(rewards.empty());
+        EXPECT_EQ(game->starCount, r.stars);
+        EXPECT_EQ(UserData::LoadData("CLEAR_STAR_COUNT_1", 0), r.best);
+        EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), r.total);
+        EXPECT_EQ(game->coin, coins);
+    }
+    EXPECT_EQ(UserData::LoadData("CLEAR_COUNT", 0), 4);
+}
+
+TEST_F(LevelClearTest, EveryShotLeftPaysItsBonusEvenWithNoFallingCopyFree) {
+    // Every falling copy is busy with something else.
+    for (const auto& copy : pool->dropBubblePool) {
+        copy->dropType = -1;
+        copy->gameObject()->SetActive(true);
+    }
+    game->score = 0;
+    bubbleShooter->leftBubbleCount = 7;
+    game->LevelClear();
+    ASSERT_TRUE(StepUntil([&] { return bubbleShooter->leftBubbleCount == 0; }, 120));
+    EXPECT_EQ(game->score, 7 * DropBubbleControl::kClearBonusScore);
+    for (int frame = 0; frame < 120; ++frame) Step();
+    // The stars wait for the copies to be done.
+    EXPECT_FALSE(ClearWindowShown());
+    for (const auto& copy : pool->dropBubblePool) copy->gameObject()->SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return ClearWindowShown(); }));
+    EXPECT_EQ(game->starCount, 3);
+    EXPECT_EQ(game->displayScore, 7 * DropBubbleControl::kClearBonusScore);
+}
+
+TEST_F(LevelClearTest, FullGaugesAndShotsLeftBecomePointsBeforeTheStars) {
+    game->itemGaugeValue = {1, 0.4f, 0, 1};
+    game->score = 0;
+    bubbleShooter->leftBubbleCount = 3;
+    game->LevelClear();
+    ASSERT_TRUE(StepUntil([&] { return ClearWindowShown(); }));
+    EXPECT_EQ(game->score, 2000 + 3 * DropBubbleControl::kClearBonusScore);
+    EXPECT_EQ(game->itemGaugeValue, (std::array<float, 4>{0, 0.4f, 0, 0}));
+    EXPECT_EQ(game->starCount, 3);
+}
+
+TEST_F(LevelClearTest, LeavingDuringTheClearStopsItsWindowsButKeepsTheClear) {
+    game->score = 250;
+    bubbleShooter->leftBubbleCount = 0;
+    game->LevelClear();
+    // The clear window waits for the small banner, then the player leaves.
+    bool bannerUp = true;
+    game->levelHooks.popupListSmallPopupOpen = [&] { return bannerUp; };
+    ASSERT_TRUE(StepUntil([&] { return game->ieShowGameClearWindow.IsRunning(); }));
+    game->CloseFailWindow();
+    bannerUp = false;
+    for (int frame = 0; frame < 300; ++frame) Step();
+    EXPECT_FALSE(ClearWindowShown());
+    EXPECT_FALSE(game->clear);
+    EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), kSmall);
+}
+
+TEST_F(LevelClearTest, TheClearWindowsButtonsHandTheNextLevelToTheFade) {
+    struct ExitCase {
+        const char* name;
+        std::function<void()> press;
+        int level;
+        bool goToNextLevel;
+    };
+    const ExitCase cases[] = {
+        {"next", [this] { game->NextLevel(); }, kSmall + 1, true},
+        {"event level", [this] { game->NextLevelEvent(kPixel); }, kPixel, true},
+        {"retry", [this] { game->Retry(); }, kSmall, true},
+        {"close", [this] { game->CloseClearWindow(); }, kSmall, false},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->level = kSmall;
+        game->goToNextLevel = false;
+        ASSERT_TRUE(ClearWith(250));
+        fades.clear();
+        c.press();
+        EXPECT_EQ(game->level, c.level);
+        EXPECT_EQ(game->goToNextLevel, c.goToNextLevel);
+        EXPECT_EQ(fades, std::vector<bool>{false});  // the fade goes back; the level starts at its black
+        EXPECT_FALSE(game->clear);
+        EXPECT_FALSE(game->inGame);
+        ASSERT_TRUE(Start(kSmall));
+    }
+}
+
+TEST_F(LevelClearTest, OutOfShotsTheFailWindowOpensWithTheStarsOfTheAttempt) {
+    struct FailCase {
+        bool plusBubble;
+        int moveMoreCount;
+    };
+    // A continue already taken in this attempt, or all four continues used: no more offers.
+    const FailCase cases[] = {{true, 1}, {false, 4}};
+    game->openFail = [this] { game->LevelFail(); };
+    int offers = 0;
+    game->openOutOfShots = [&](int) { ++offers; };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.moveMoreCount);
+        failPopups = 0;
+        windows.clear();
+        game->score = 150;
+        game->plusBubble = c.plusBubble;
+        game->moveMoreCount = c.moveMoreCount;
+        bubbleShooter->leftBubbleCount = 0;
+        game->NextTurn();
+        ASSERT_TRUE(StepUntil([&] { return failPopups == 1; }));
+        EXPECT_FALSE(game->inGame);
+        EXPECT_EQ(game->starCount, 1);
+        EXPECT_EQ(windows.back(), "fail");
+        EXPECT_EQ(offers, 0);
+        EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), 0);
+        game->DelayReset();
+        ASSERT_TRUE(Start(kSmall));
+    }
+}
+
+TEST_F(LevelClearTest, AContinuePaysFiveShotsAndMoreBoostersTheMoreWereTaken) {
+    struct ContinueCase {
+        int moveMoreCount;
+        std::array<int, 4> boosters;  // bomb, rainbow, lightning, laser
+    };
+    const ContinueCase cases[] = {
+        {0, {0, 0, 0, 0}}, {1, {0, 0, 1, 0}}, {2, {0, 0, 1, 1}}, {3, {1, 0, 1, 1}}};
+    for (const ContinueCase& c : cases) {
+        SCOPED_TRACE(c.moveMoreCount);
+        const std::array<int, 4> before = bubbleShooter->specialBubbleCount;
+        bubbleShooter->leftBubbleCount = 0;
+        game->moveMoreCount = c.moveMoreCount;
+        game->PlusShootBubbleReward();
+        EXPECT_EQ(bubbleShooter->leftBubbleCount, 5);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(bubbleShooter->specialBubbleCount[i], before[i] + c.boosters[i]) << i;
+        EXPECT_EQ(game->moveMoreCount, c.moveMoreCount + 1);
+        EXPECT_EQ(windows.back(), "in_game");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The kind of a middle popup or of an event tutorial popup; stored as its integer, so the numbers stay.
+enum class PopupType : int {
+    NONE = 0,
+    PAUSE = 1,
+    RESUME = 2,
+    MORE_BUBBLES = 3,
+    ITEM_PLUS = 4,
+    OUT_OF_SHOTS = 5,
+    GAME_REWARD = 6,
+    LEVEL_CLEAR = 8,
+    LEVEL_FAIL = 9,
+    TUTORIAL_BOMB = 10,
+    TUTORIAL_RAINBOW = 11,
+    TUTORIAL_LIGHTNING = 12,
+    TUTORIAL_LASER = 13,
+    TUTORIAL_BUBBLE = 14,
+    GDPR = 19,
+    TRACKING = 20,
+    DAILY_BONUS = 21,
+    LUCKY_SPIN = 22,
+    FREE_COIN = 23,
+    RATE_US = 24,
+    QUIT = 25,
+    TUTORIAL_JIGSAW = 26,
+    TUTORIAL_ADVENTURE = 27,
+    TUTORIAL_CALENDAR = 28,
+};

@@ -1,0 +1,60 @@
+// The shell's start-up, the time scale, going to the background and coming back, and the rated flag.
+#include "ui/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "foundation/CSVReader.h"
+#include "foundation/Debug.h"
+#include "foundation/UserData.h"
+#include "game/GameManager.h"
+#include "engine/ui/Text.h"
+
+void UIManager::Start() {
+    // Popups left in the scene are not kept: every popup comes from its template when it opens.
+    if (engine::GameObject* canvas = popupCanvas.Get())
+        for (const auto& child : canvas->children()) engine::GameObject::Destroy(child.get());
+}
+
+void UIManager::Update() {
+    // The level editor has its own back key; inside it the game never routes it.
+    if (!CSVReader::isLevelEditor && engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackButton();
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (hooks.resolutionSet) hooks.resolutionSet();
+        const bool mainShown = mainCanvas && mainCanvas->activeSelf();
+        if (!mainShown && IsEnableShowResume() && hooks.mainButtonManagerOpenPopup_Resume)
+            hooks.mainButtonManagerOpenPopup_Resume();
+    } else if (hooks.checkCountTime) {
+        hooks.checkCountTime();
+    }
+}
+
+void UIManager::Initialize() {
+    if (hooks.checkCountTime) hooks.checkCountTime();
+    if (hooks.initializeSettings) hooks.initializeSettings();
+    RefreshMyItems();
+    if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
+}
+
+void UIManager::TimePause(bool pause) {
+    const float scale = pause ? 0.f : 1.f;
+    if (engine::Time::timeScale() == scale) return;
+    engine::Time::SetTimeScale(scale);
+    if (pause)
+        Debug::Log("================================= PAUSE =================================");
+    else
+        Debug::Log("================================= PLAY =================================");
+}
+
+bool UIManager::IsEnableShowResume() const {
+    const bool mainShown = mainCanvas && mainCanvas->activeSelf();
+    const bool popupUp = popupCanvas && popupCanvas->childCount() > 0;
+    return !mainShown && !popupUp;
+}
+
+void UIManager::Rated() { UserData::SaveData("RATE_US", true); }
+
+GameManager* UIManager::gameManager() const { return GameManager::Instance(); }
