@@ -3,7 +3,9 @@
 // scenes and runs the frame loop.
 //
 //   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
-//             [--screen WxH] [--editor]
+//             [--screen WxH] [--editor] [--level N]
+//
+// `--level N` is the developer start: the game scene at once, playing level N.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
-    "[--screen WxH] [--editor]";
+    "[--screen WxH] [--editor] [--level N]";
 constexpr const char* kTitleScene = "01.TitleScene";
 constexpr const char* kEditorScene = "00.LevelEditor";
 
@@ -45,6 +47,7 @@ struct Options {
     int screenWidth = 720;
     int screenHeight = 1280;
     bool editor = false;
+    int level = 0;  // 0: the title as usual; else the level the developer start plays
 };
 
 // Whole positive or zero numbers only, read the same in every locale.
@@ -81,13 +84,17 @@ int ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--editor") {
             options.editor = true;
         } else if (arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--resources" ||
-                   arg == "--screen") {
+                   arg == "--screen" || arg == "--level") {
             const char* given = value();
             if (!given) return Refuse("option " + std::string(arg) + " needs a value");
             if (arg == "--frames") {
                 const auto frames = ParseCount(given);
                 if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + std::string(given) + "\"");
                 options.frames = *frames;
+            } else if (arg == "--level") {
+                const auto level = ParseCount(given);
+                if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + std::string(given) + "\"");
+                options.level = *level;
             } else if (arg == "--screen") {
                 if (!ParseScreen(given, options))
                     return Refuse("--screen needs a size such as 720x1280, not \"" + std::string(given) + "\"");
@@ -152,6 +159,12 @@ int Run(const Options& options) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    // The level folder is known once the resources are: only now can a level number be checked.
+    if (options.level > 0) {
+        const int count = scenes::PlayableLevelCount();
+        if (options.level > count)
+            return Refuse("--level needs a level from 1 to " + std::to_string(count) + ", not " + std::to_string(options.level));
+    }
     engine::Log::SetFile(engine::Files::JoinPath(engine::Application::persistentDataPath(), "plimberry.log"));
 
     Backends backends;
@@ -176,7 +189,8 @@ int Run(const Options& options) {
                                                         : "The title scene is not built yet.");
             return 1;
         }
-        engine::SceneManager::LoadScene(first);
+        if (options.level > 0 && !options.editor) scenes::LoadGameSceneAtLevel(options.level);
+        else engine::SceneManager::LoadScene(first);
 
         engine::Renderer& renderer = *backends.renderer;
         engine::PixelImage shown;

@@ -12,6 +12,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/BubbleControl.h"
+#include "game/CellControl.h"
 #include "game/CollectBubbleControl.h"
 #include "game/DropBubbleControl.h"
 #include "game/EffectManager.h"
@@ -19,6 +21,7 @@
 #include "game/SpriteManager.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BubblePainting.h"
+#include "scenes/GameScene.h"
 
 namespace scenes {
 
@@ -28,6 +31,8 @@ namespace {
 constexpr int kBubbleOrder = 20;
 constexpr int kEffectOrder = 30;
 constexpr int kBlackHoleOrder = 6;
+// The launch speed of a dropped bubble: a short hop before it falls.
+constexpr float kDropBounceSpeed = 8;
 
 // The board atlas of that name, registered now if the engine lacks it. Registering again would replace the
 // atlases that managers already hold, so an existing one is kept.
@@ -91,28 +96,72 @@ engine::GameObject* MakeVariant(EffectManager* effect, std::string_view name) {
 }
 
 engine::GameObject* CreateShotBubble(engine::GameObject* parent) {
+    // The shot flies straight, without gravity, and bounces off the two side walls only.
     engine::GameObject* shot = MakeRoot("ShotBubble", parent);
     auto* body = shot->AddComponent<engine::Rigidbody2D>();
     body->bodyType = engine::RigidbodyType2D::Kinematic;
     body->gravityScale = 0;
-    shot->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
-    AddSprite(shot, nullptr, kBubbleOrder);  // the shot's colour is set when it is fired
+    body->collisionMask = 1 << kLayerLineReflectWall;
+    // The guide line is drawn with rays that reflect on the walls' faces; a circle this small reflects
+    // there too, so the shot keeps to the line the player aimed along.
+    auto* bounce = shot->AddComponent<engine::CircleCollider2D>();
+    bounce->radius = 0.01f;
+    engine::GameObject* picture = engine::GameObject::Create("Sprite", shot);
+    engine::SpriteRenderer* renderer = AddSprite(picture, nullptr, kBubbleOrder);  // coloured when fired
+    // What the landing cell feels: a little smaller than the bubble, so the shot reaches into its cell.
+    engine::GameObject* trigger = engine::GameObject::Create("Trigger", shot);
+    trigger->layer = CellControl::kLayerShotTrigger;
+    auto* feeler = trigger->AddComponent<engine::CircleCollider2D>();
+    feeler->isTrigger = true;
+    feeler->radius = 0.3f;
+    auto* control = shot->AddComponent<BubbleControl>();
+    control->myRigidbody2D = body;
+    control->circleCollider2D = bounce;
+    control->rendererTransform = picture->transform();
+    control->bubbleSpriteRenderer = renderer;
+    control->bubbleTrigger = trigger;
     return shot;
+}
+
+engine::GameObject* CreateBlackHole(engine::GameObject* parent);
+
+// A copy's pictures, bottom to top: bubble, duet half, base kind, overlay kind and the counter's number; its
+// counter label and a hidden black-hole marker.
+void AddCopyPictures(engine::GameObject* object, BubbleCopy& copy) {
+    copy.cellSpriteRenderer_0 = AddSprite(object, nullptr, kBubbleOrder);
+    copy.cellSpriteRenderer_1 = AddSprite(object, nullptr, kBubbleOrder + 1);
+    copy.SpecialCellSpriteRenderer_0 = AddSprite(object, nullptr, kBubbleOrder + 2);
+    copy.SpecialCellSpriteRenderer_1 = AddSprite(object, nullptr, kBubbleOrder + 3);
+    copy.countBubbleSprite = AddSprite(object, nullptr, kBubbleOrder + 4);
+    engine::GameObject* label = engine::GameObject::Create("CountLabel", object, true);
+    copy.countBubbleLabel = label->AddComponent<engine::Text>();
+    copy.countBubbleLabel->alignment = engine::TextAlign::MiddleCenter;
+    copy.countBubbleLabel->raycastTarget = false;
+    copy.blackHole = CreateBlackHole(object);
+    copy.blackHole->SetActive(false);
 }
 
 engine::GameObject* CreateDropBubble(engine::GameObject* parent) {
     engine::GameObject* drop = MakeRoot("DropBubble", parent);
-    drop->AddComponent<engine::Rigidbody2D>();
-    drop->AddComponent<DropBubbleControl>();
-    AddSprite(drop, nullptr, kBubbleOrder);
+    // Dynamic under gravity; its collision mask is empty, so it falls through the board and away.
+    auto* body = drop->AddComponent<engine::Rigidbody2D>();
+    body->collisionMask = 0;
+    auto* collider = drop->AddComponent<engine::CircleCollider2D>();
+    collider->radius = 0.5f;
+    auto* copy = drop->AddComponent<DropBubbleControl>();
+    copy->_rigidbody2D = body;
+    copy->circleCollider2D = collider;
+    copy->bounceSpeed = kDropBounceSpeed;
+    AddCopyPictures(drop, *copy);
     return drop;
 }
 
 engine::GameObject* CreateCollectBubble(engine::GameObject* parent) {
     engine::GameObject* collect = MakeRoot("CollectBubble", parent);
     engine::GameObject* bubble = engine::GameObject::Create("Bubble", collect);
-    bubble->AddComponent<CollectBubbleControl>();
-    AddSprite(bubble, nullptr, kBubbleOrder);
+    auto* copy = bubble->AddComponent<CollectBubbleControl>();
+    copy->collectBubble = collect;
+    AddCopyPictures(bubble, *copy);
     return collect;
 }
 

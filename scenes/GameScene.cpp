@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -15,16 +17,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
 #include "game/CellManager.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "game/GameThemes.h"
+#include "game/LevelPlay.h"
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
+#include "scenes/BoardRoof.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/GameHud.h"
+#include "scenes/GameSceneWiring.h"
 #include "scenes/GridBlocks.h"
+#include "scenes/ShooterQueueMotion.h"
+#include "scenes/Sounds.h"
+#include "scenes/TouchArea.h"
 #include "ui/LanguageManager.h"
+#include "ui/ScaleAnalyser.h"
+#include "ui/UIManager.h"
 
 namespace scenes {
 
@@ -91,6 +106,18 @@ engine::SpriteRenderer* Picture(GameObject* object, std::string_view sprite, int
     return renderer;
 }
 
+// A bubble that grows to its size whenever it is shown, and then keeps it.
+engine::Animator* GrowIn(GameObject* bubble) {
+    constexpr float kGrowSeconds = 0.2f;
+    auto* animator = bubble->AddComponent<engine::Animator>();
+    engine::AnimatorState& appear = animator->AddState("Appear", kGrowSeconds);
+    engine::KeyframeTrack scale;
+    scale.property = engine::AnimProperty::Scale;
+    scale.keys = {{0, {0, 0, 0, 0}}, {1, {1, 1, 0, 0}}};
+    appear.tracks.push_back(scale);
+    return animator;
+}
+
 // The shooter below the board: its two bubbles, the guide line of three segments (to the first wall, and
 // one per bounce) with their dots, and the landing outline.
 BubbleShooter* BuildShooter(engine::Scene& scene, const GameSceneObjects& objects) {
@@ -103,14 +130,18 @@ BubbleShooter* BuildShooter(engine::Scene& scene, const GameSceneObjects& object
     shooter->poolManager = objects.poolManager;
     shooter->resourceManager = objects.resourceManager;
 
-    GameObject* current = GameObject::Create("Bubble_0", shooterObject);
-    shooter->bubbleSprite[0] = Picture(current, "", kOrder + 1);
-    shooter->bubbleSpriteTransform[0] = current->transform();
+    // The two bubbles of the queue stand side by side on the shooter and trade places when it rotates; a
+    // bubble shown anew (the next one, after a shot) grows in.
+    auto* motion = shooterObject->AddComponent<ShooterQueueMotion>();
+    motion->bubbleShooter = shooter;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        GameObject* bubble = GameObject::Create("Bubble_" + std::to_string(slot), shooterObject);
+        bubble->transform()->localPosition = slot == 0 ? motion->currentPosition : motion->nextPosition;
+        shooter->bubbleSprite[slot] = Picture(bubble, "", kOrder + 1);
+        shooter->bubbleSpriteTransform[slot] = bubble->transform();
+        shooter->bubbleSpriteAnimator[slot] = GrowIn(bubble);
+    }
     shooter->shooterRotater = GameObject::Create("ShooterRotater", shooterObject);
-    GameObject* next = GameObject::Create("Bubble_1", shooter->shooterRotater);
-    next->transform()->localPosition = {-1.2f, -0.6f, 0};
-    shooter->bubbleSprite[1] = Picture(next, "", kOrder + 1);
-    shooter->bubbleSpriteTransform[1] = next->transform();
     shooter->animator = shooterObject->AddComponent<engine::Animator>();
     shooter->animator->AddState("Idle", 1, true);
     shooter->animator->AddState("Rotate", 0.25f, false, "Idle");
@@ -134,6 +165,60 @@ BubbleShooter* BuildShooter(engine::Scene& scene, const GameSceneObjects& object
     return shooter;
 }
 
+// A blast drawn where a bomb or a row blast goes off: one picture swelling and fading. The hits move it to
+// the cell and switch it off and on, which plays it again.
+GameObject* SceneBlast(const char* name, GameObject* parent, std::string_view sprite, float fromSize, float toSize) {
+    constexpr int kEffectOrder = 30;  // over the bubbles and the shooter
+    GameObject* blast = GameObject::Create(name, parent);
+    blast->SetActive(false);
+    auto* emitter = blast->AddComponent<engine::ParticleEmitter>();
+    emitter->sprite = engine::AtlasRegistry::Current().FindSprite(sprite);
+    emitter->sortingOrder = kEffectOrder;
+    emitter->duration = emitter->startLifetime = 0.5f;
+    emitter->bursts = {{0, 1}};
+    emitter->maxParticles = 1;
+    emitter->startSpeedMin = emitter->startSpeedMax = 0;
+    emitter->sizeOverLifeStart = fromSize;
+    emitter->sizeOverLifeEnd = toSize;
+    emitter->colorOverLifeEnd = engine::Color(1, 1, 1, 0);
+    return blast;
+}
+
+// The effect sounds on one source and the music on another.
+AudioManager* BuildAudioManager(GameObject* managers) {
+    GameObject* object = GameObject::Create("AudioManager", managers);
+    auto* audio = object->AddComponent<AudioManager>();
+    audio->audioSource = object->AddComponent<engine::AudioSource>();
+    audio->musicAudioSource = GameObject::Create("Music", object)->AddComponent<engine::AudioSource>();
+    PaintSounds(*audio);
+    return audio;
+}
+
+// The references through which the managers reach each other, held by the hub of the scene.
+void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, GameObject* colliderBox,
+                              GameObject* effectBox) {
+    GameManager* game = objects.gameManager;
+    game->cellManager = objects.cellManager;
+    game->cellMaker = objects.cellMaker;
+    game->bubbleShooter = objects.bubbleShooter;
+    game->poolManager = objects.poolManager;
+    game->resourceManager = objects.resourceManager;
+    game->uiManager = objects.uiManager;
+    game->languageManager = engine::FindObjectOfType<LanguageManager>(true);
+    game->audioManager = BuildAudioManager(managers);
+    // The shot's flight ends at the roof line, a row above row 0.
+    game->roof = colliderBox->transform();
+    game->boomEffect = SceneBlast("BoomEffect", effectBox, BoardSpriteNames::boom, 0.5f, 3.0f);
+    game->lazerEffect = SceneBlast("LazerEffect", effectBox, BoardSpriteNames::laser, 1.0f, 1.2f);
+    // The game type decides where a finished level returns to and how its clear is booked.
+    GameObject* mode = GameObject::Create("GameMode", managers);
+    mode->AddComponent<GameThemes>();
+    mode->AddComponent<GameMode>();
+    objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
+    objects.levelPlay->gameManager = game;
+    objects.levelPlay->topBarSpriteWidth = kRoofSpriteWidth;
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(engine::Scene& scene) {
@@ -150,8 +235,17 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.camera = cameraObject->AddComponent<engine::Camera>();
     objects.camera->orthographicSize = 10.4f;
     objects.camera->backgroundColor = engine::Color(0.12f, 0.14f, 0.26f, 1);
+    // The top edge of the screen; the level start puts it there for the level's camera size.
+    GameObject* borderPointDown = GameObject::Create("BorderPointDown", cameraObject);
+    // Where dropped bubbles fly to be collected: the goal count in the top bar.
+    GameObject* bubbleCollecter = GameObject::Create("BubbleCollecter", cameraObject);
+    bubbleCollecter->transform()->localPosition = {0, 9, 10};
 
     GameObject* managers = GameObject::CreateInScene("Managers", scene);
+    // The hub and the interface state come first: whatever wakes after them finds the scene's own.
+    objects.gameManager = GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
+    objects.uiManager = GameObject::Create("UIManager", managers)->AddComponent<UIManager>();
+    GameObject::Create("ScaleAnalyser", managers)->AddComponent<ScaleAnalyser>();
     // The texts of every screen of the game scene come from the one language manager.
     GameObject::Create("LanguageManager", managers)->AddComponent<LanguageManager>();
     objects.poolManager = GameObject::Create("PoolManager", managers)->AddComponent<PoolManager>();
@@ -170,6 +264,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.cellManager->poolManager = objects.poolManager;
     objects.cellManager->effectBox = effectBox;
     objects.cellManager->bubbleBox = bubbleBox;
+    objects.cellManager->cameraTransform = cameraObject->transform();
+    objects.cellManager->borderPointDown = borderPointDown->transform();
     SetUpBoardVisuals(*objects.cellManager, *objects.resourceManager);
     objects.resourceManager->Initialize();
 
@@ -189,6 +285,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     maker->cellBoxGrid = cellBoxGrid;
     maker->wallBallBounce = {Wall("Left", ballWalls, -1), Wall("Right", ballWalls, 1)};
     maker->wallLineBounce = {Wall("Left", lineWalls, -1), Wall("Right", lineWalls, 1)};
+    maker->cellBoxFrame.topBar = BuildRoofBar(objects.cellBox);
+    maker->cellBoxFrame.topBarPositionY = kRoofLine;
     maker->loadingPositionTitle = {0, -420};
     maker->loadingPositionAddCells = {0, 0};
 
@@ -199,6 +297,27 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     BuildLoadingPanel(canvas, *maker);
     objects.loadingPanel = maker->loadingPanel;
     objects.bubbleShooter = BuildShooter(scene, objects);
+    objects.cellManager->bubbleShooterTransform = objects.bubbleShooter->transform();
+    objects.bubbleShooter->bubbleCollecterTransfrom = bubbleCollecter->transform();
+    SetGameManagerReferences(managers, objects, colliderBox, effectBox);
+    WireBoardHooks(*objects.cellManager, *objects.gameManager, *objects.bubbleShooter, *objects.uiManager,
+                   *objects.levelPlay);
+
+    // The level's own interface lies under the loading panel: a press anywhere on the board aims.
+    objects.gameCanvas = GameObject::CreateInScene("GameCanvas", scene, true);
+    auto* gameCanvas = objects.gameCanvas->AddComponent<engine::Canvas>();
+    gameCanvas->matchWidthOrHeight = 1;
+    gameCanvas->sortingOrder = 0;
+    objects.touchArea = BuildTouchArea(objects.gameCanvas, *objects.bubbleShooter);
+
+    // The level's display over the board, shown from the level start on: the board lines up below its top
+    // bar, and the shooter shows its shots left and booster stocks there.
+    const GameHudObjects hud = BuildGameHud(scene, *objects.gameManager);
+    hud.canvas->SetActive(false);
+    objects.levelPlay->levelDisplay = hud.canvas;
+    objects.levelPlay->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
+    objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
+    objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
     return objects;
 }
 

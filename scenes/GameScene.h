@@ -1,7 +1,9 @@
 #pragma once
-// The object tree of "02.GameScene" as far as the board needs it now: the camera, the cell box with the
-// roof colliders and the blocks' parent, the side walls, the scene's managers of the board (PoolManager,
-// CellManager, ResourceManager, CellMaker) and the loading panel with its gauge.
+// The object tree of "02.GameScene" as far as the level play needs it now: the camera, the cell box with the
+// roof colliders and the blocks' parent, the side walls, the scene's managers (GameManager, UIManager,
+// PoolManager, CellManager, ResourceManager, CellMaker, AudioManager, the developer start), the roof bar, the
+// shooter with its guide line, the game canvas with the level's touch area, the level's display (shown from
+// the level start on) and the loading panel with its gauge.
 #include <array>
 
 namespace engine {
@@ -13,10 +15,15 @@ class Scene;
 class BubbleShooter;
 class CellMaker;
 class CellManager;
+class GameManager;
+class LevelPlay;
 class PoolManager;
 class ResourceManager;
+class UIManager;
 
 namespace scenes {
+
+class TouchArea;
 
 struct GameSceneObjects {
     engine::Camera* camera = nullptr;
@@ -27,6 +34,11 @@ struct GameSceneObjects {
     CellMaker* cellMaker = nullptr;
     engine::GameObject* loadingPanel = nullptr;
     BubbleShooter* bubbleShooter = nullptr;
+    GameManager* gameManager = nullptr;
+    UIManager* uiManager = nullptr;
+    LevelPlay* levelPlay = nullptr;
+    engine::GameObject* gameCanvas = nullptr;  // the level's interface, under every popup and the loading panel
+    TouchArea* touchArea = nullptr;
 };
 
 // The physics layer of the side walls ("LineReflectWall"); the cells' layers are CellControl's.

@@ -4,4 +4,10 @@ namespace scenes {
 
 void RegisterScenes();
 
+// The levels that can be played: the level files of the level folder.
+int PlayableLevelCount();
+// The developer start: loads "02.GameScene" and plays level `level` in it as soon as its board is built,
+// without the title and the main screen.
+void LoadGameSceneAtLevel(int level);
+
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,8 @@ TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
 
 TEST(AppOptionsTest, BadOptionValuesAreRefused) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "ten"}, {"--frames", "-3"},
-                                                 {"--screen", "720by1280"}, {"--screen", "0x1280"}, {"--frames"}}) {
+                                                 {"--screen", "720by1280"}, {"--screen", "0x1280"}, {"--frames"},
+                                                 {"--level", "0"}, {"--level", "one"}, {"--level", "99999"}}) {
         const Outcome outcome = RunGame(args);
         EXPECT_EQ(outcome.exitCode, 2) << args.front();
         EXPECT_NE(outcome.errors.find(args.front()), std::string::npos) << outcome.errors;
@@ -88,6 +91,15 @@ TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 300);
     EXPECT_EQ(image->height, 400);
+}
+
+TEST(AppOptionsTest, TheLevelOptionPlaysThatLevelStraightAway) {
+    enginetest::TempFolder folder;
+    const Outcome outcome = RunGame({"--headless", "--level", "2", "--frames", "300", "--data-dir", folder / "data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::ifstream log(folder / "data/plimberry.log");
+    const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("===== GAME START : 2 ====="), std::string::npos) << written;
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// The hits, the falling copies and the fire step are called directly by the board, so their hooks stay
+// empty here.
+#include "scenes/GameSceneWiring.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/BubbleShooter.h"
+#include "game/CellManager.h"
+#include "game/GameManager.h"
+#include "game/LevelPlay.h"
+#include "ui/UIManager.h"
+
+namespace scenes {
+
+namespace {
+
+void WireShooter(BoardHooks& hooks, BubbleShooter* shooter, CellManager* board) {
+    hooks.currentColor = [shooter] { return shooter->bubbleColorNum[0]; };
+    hooks.selectedBooster = [shooter] { return shooter->specialBubbleNumber; };
+    hooks.lastGuideVector = [shooter] { return shooter->lastGuideVector; };
+    // The camera keeps the shooter still while it moves, and gives it back once it has settled.
+    hooks.setShooterEnabled = [shooter](bool enabled) {
+        if (enabled) {
+            shooter->ShootAbleTrue();
+            shooter->ShootingFalse();
+        } else {
+            shooter->ShootAbleFalse();
+            shooter->ShootingTrue();
+        }
+    };
+    // The queue draws only the colours still in view once the camera has settled.
+    hooks.matchAbleCheck = [shooter, board] { shooter->MatchAbleCheck(board->topCellIndex, board->bottomCellIndex); };
+    hooks.attachShooterToCamera = [shooter] {
+        if (engine::Camera* camera = engine::Camera::main()) shooter->transform()->SetParent(camera->transform(), true);
+    };
+}
+
+void WireGameManager(BoardHooks& hooks, GameManager* game) {
+    hooks.level = [game]() -> const LevelFields* { return game; };
+    hooks.showLog = [game] { return game->showLog; };
+    hooks.inGame = [game] { return game->inGame; };
+    hooks.nextTurning = [game] { return game->nextTurning; };
+    hooks.levelCleared = [game] { return game->clear; };
+    hooks.playingLevel = [game] { return game->level; };
+    hooks.useAchievement = [game] { return game->useAchievement; };
+    hooks.unlockAchievement = [game](int achievement) {
+        if (game->reportAchievement) game->reportAchievement(achievement);
+    };
+    hooks.levelClear = [game] { game->LevelClear(); };
+    hooks.nextTurn = [game] { game->NextTurn(); };
+    hooks.vibrationLight = [game] { game->VibrationLight(); };
+    hooks.itemGaugeValue = [game](int booster) {
+        return booster >= 0 && booster < static_cast<int>(game->itemGaugeValue.size())
+                   ? game->itemGaugeValue[static_cast<std::size_t>(booster)]
+                   : 0.0f;
+    };
+    hooks.itemTutorialNum = [game] { return game->itemTutorialNum; };
+    hooks.setTotalLines = [game](int totalLines) { game->totalLines = totalLines; };
+    hooks.setMissionLabel = [game](const std::string& missionText) {
+        if (game->missionLabel) game->missionLabel->text = missionText;
+    };
+    hooks.hideLevelTutorialBox = [game](int box) {
+        if (box < 0 || box >= static_cast<int>(game->levelTutorialBox.size())) return;
+        if (engine::GameObject* shown = game->levelTutorialBox[static_cast<std::size_t>(box)]) shown->SetActive(false);
+    };
+    hooks.isGameStarting = [game] { return game->isGameStarting; };
+}
+
+}  // namespace
+
+void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleShooter& shooter, UIManager& ui,
+                    LevelPlay& levelPlay) {
+    BoardHooks& hooks = cellManager.hooks;
+    WireShooter(hooks, &shooter, &cellManager);
+    WireGameManager(hooks, &gameManager);
+    // The level start ends once the camera has settled on the new level.
+    LevelPlay* play = &levelPlay;
+    hooks.gameStarted = [play] { play->GameStarted(); };
+    UIManager* shell = &ui;
+    hooks.defaultCameraSize = [shell] { return shell->defaultCameraSize; };
+    hooks.soundOn = [shell] { return shell->soundOn; };
+}
+
+}  // namespace scenes

@@ -1,0 +1,132 @@
+// The heads-up display built into the game scene: every display object of the score, the stars, the combo
+// and the boosters handed to the game manager, its captions from the string table, and what it looks like
+// drawn headless. With PLIMBERRY_HUD_SHOT=dir set, the picture is saved there as hud.png to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "foundation/GlobalDefine.h"
+#include "game/GameManager.h"
+#include "scenes/GameHud.h"
+#include "tests/game/GameSceneFixture.h"
+#include "ui/LanguageManager.h"
+
+namespace {
+
+class GameHudTest : public GameSceneTest {
+protected:
+    GameHudTest() {
+        engine::Ui::Install();
+        game = GameManager::Instance();
+        hud = scenes::BuildGameHud(*engine::SceneManager::GetActiveScene(), *game);
+    }
+    void TearDown() override {
+        engine::SetCurrentRenderer(nullptr);
+        GameSceneTest::TearDown();
+    }
+
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+    GameManager* game = nullptr;
+    scenes::GameHudObjects hud;
+};
+
+TEST_F(GameHudTest, TheGameManagerGetsEveryDisplayObjectInItsStartState) {
+    ASSERT_TRUE(game->scoreLabel);
+    EXPECT_EQ(game->scoreLabel->text, GameManager::ScoreString(0));
+    ASSERT_TRUE(game->scoreGauge);
+    EXPECT_EQ(game->scoreGauge->fillAmount, 0.0f);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(game->topStarImage[i]) << i;
+        EXPECT_EQ(game->topStarImage[i]->sprite->name, GlobalDefine::atlasUI_StarSmallOff);
+        EXPECT_TRUE(game->starSlider[i]) << i;
+        EXPECT_TRUE(game->starIntroTarget[i]) << i;
+        ASSERT_TRUE(game->starIntroEffect[i]) << i;
+        EXPECT_FALSE(game->starIntroEffect[i]->activeSelf()) << i;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(game->itemGaugeImage[i]) << i;
+        EXPECT_EQ(game->itemGaugeImage[i]->fillAmount, 0.0f) << i;
+        EXPECT_TRUE(game->itemGaugeImageTransform[i]) << i;
+        EXPECT_FALSE(Shown(game->itemButtonMask[i])) << i;
+        EXPECT_TRUE(Shown(game->itemCounterObject[i])) << i;
+        EXPECT_NE(hud.boosterCounts[i], nullptr) << i;
+    }
+    ASSERT_TRUE(game->comboCountObject);
+    EXPECT_FALSE(game->comboCountObject->activeSelf());
+    EXPECT_TRUE(game->comboCountLabel);
+    ASSERT_TRUE(game->boomPopUp);
+    EXPECT_FALSE(game->boomPopUp->activeSelf());
+    ASSERT_NE(hud.shotsLabel, nullptr);
+    EXPECT_EQ(hud.shotsLabel->gameObject()->parent(), hud.shotsSlot);
+}
+
+TEST_F(GameHudTest, CaptionsComeFromTheStringTable) {
+    LanguageManager* languages = engine::FindObjectOfType<LanguageManager>(true);
+    ASSERT_NE(languages, nullptr);
+    languages->Initialize();
+    languages->LanguageSet(LanguageManager::kEnglish);
+    Step(2);
+    const auto text = [&](const char* path) {
+        engine::GameObject* object = hud.canvas->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<engine::Text>()->text : std::string();
+    };
+    EXPECT_EQ(text("TopBar/ScoreBox/ScoreTitle"), "Score");
+    EXPECT_EQ(text("TopBar/ShotsSlot/ShotsTitle"), "Shots");
+    game->boomPopUp->SetActive(true);
+    Step(2);
+    EXPECT_EQ(text("BoosterBar/ItemButton_0/BoomPopUp/FreeLabel"), "Free!");
+}
+
+TEST_F(GameHudTest, TheHudDrawsTheScoreGaugeAndBoostersOverTheBoard) {
+    auto renderer = std::make_unique<engine::OffscreenRenderer>(720, 1280);
+    ASSERT_TRUE(renderer->ok());
+    engine::SetCurrentRenderer(renderer.get());
+    game->maxScore = 20000;
+    game->starScore = {2000, 12000, 16000};
+    game->PlaceStarMarks();
+    game->displayScore = 10000;
+    game->ShowDisplayScore();
+    game->topStarImage[0]->sprite = engine::AtlasRegistry::Current().FindSprite(GlobalDefine::atlasUI_StarSmall);
+    game->itemGaugeValue[0] = 0.5f;
+    game->ItemGaugeUp(0, 0);
+    game->itemGaugeValue[3] = 1;
+    game->ItemGaugeUp(3, 0);
+    hud.shotsLabel->text = "25";
+    game->comboCountLabel->text = "3COMBO!";
+    game->comboCountObject->SetActive(true);
+    Step(12);
+    const engine::PixelImage image = renderer->ReadPixels();
+    if (const char* dir = std::getenv("PLIMBERRY_HUD_SHOT"); dir && *dir) {
+        EXPECT_TRUE(engine::SavePng(image, std::string(dir) + "/hud.png"));
+    }
+
+    // The gauge (x 174 to 594, y 116 to 146 from the top) is filled half-way with the candy pink at its left
+    // and left dark past its middle (between the stars at 0.8 and the end).
+    const engine::Color32 filled = image.At(190, 131);
+    EXPECT_GT(filled.r, 200);
+    EXPECT_LT(filled.g, 160);
+    const engine::Color32 groove = image.At(565, 131);
+    EXPECT_LT(groove.r, 90);
+    // The top bar's plate covers the top of the screen.
+    const engine::Color32 plate = image.At(650, 40);
+    EXPECT_GT(plate.b, plate.g);
+    EXPECT_NE(plate.r, static_cast<uint8_t>(engine::Camera::main()->backgroundColor.r * 255));
+}
+
+}  // namespace
