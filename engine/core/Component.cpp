@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ void Component::Activate() {
     if (isEnabled && !enabledCalled && !IsDestroyRequested() && owner->activeInHierarchy()) {
         enabledCalled = true;
         OnEnable();
+        // Its Start comes at the next start stage; one that waited switched off was let go of there.
+        if (!started && !IsDestroyRequested() && Engine::HasCurrent()) Engine::Current().lifecycle().QueueStart(this);
     }
 }
 

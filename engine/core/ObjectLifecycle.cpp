@@ -62,7 +62,10 @@ void ObjectLifecycle::RunStarts() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i].Get();
         if (!c || c->IsDestroyRequested() || c->started) continue;
-        if (!c->isActiveAndEnabled() || !c->awoken) {
+        // One that is switched off is queued again when it is switched on (Component::Activate), so the
+        // thousands of pooled objects that wait switched off cost nothing frame after frame.
+        if (!c->isActiveAndEnabled()) continue;
+        if (!c->awoken) {
             waiting.push_back(pendingStart[i]);
             continue;
         }
