@@ -24,10 +24,12 @@
 #include "foundation/SingletonMono.h"
 #include "game/LevelFields.h"
 #include "game/LevelHooks.h"
+#include "game/StartUpHooks.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 class Transform;
@@ -270,7 +272,52 @@ public:
     // A continue paid after a rewarded video.
     void PlusShootBubbleReward();
 
+    // ---- Start-up of the game scene, the play-time tick and the developer buttons (GameManagerStartUp.cpp) ----
+    // What the start-up reaches in the outside services, the consent popups and the shell.
+    StartUpHooks startUpHooks;
+    // Set by the game scene when it is the player's: a bare board (tests, the developer start) or a stand-in
+    // starts nothing on its own.
+    bool runStartUp = false;
+    // The popup canvases whose children are put away at start-up, the test panel and the black strip
+    // (scene data; absent ones are skipped).
+    engine::GameObject* topPopupCanvas = nullptr;
+    engine::GameObject* bottomPopupCanvas = nullptr;
+    engine::GameObject* TestUIObj = nullptr;
+    engine::Image* adAreaBlack = nullptr;
+    // The developer fields of the test panel.
+    engine::InputField* clearLevelInput = nullptr;
+    engine::InputField* playLevelInput = nullptr;
+    engine::InputField* itemCountInput = nullptr;
+    engine::RoutineHandle ieDelayStart;
+    engine::RoutineHandle iePlayTimeUpdate;
+    engine::RoutineHandle ieSDKInit;
+
+    // The engine calls this once when the game scene has been created: the whole start-up.
+    void Start() override;
+    void Initialize();
+    // Deactivates the active children of `parent` from `startIndex` to `endIndex`, both included.
+    static void DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex);
+    engine::Routine DelayStart();
+    engine::Routine PlayTimeUpdate();
+    void DeviceLocaleCheck();
+    // Consent handling is done: the main window, then the first launch and the outside services.
+    void SDKInit();
+    engine::Routine SDKInitCoroutine();
+    void AchievementOpen();
+    void OnTouchBackButton();
+    void OnTouchResetData();
+    void OnTouchResetTime();
+    void OnTouchSetClear();
+    void OnTouchPlayLevel();
+    void OnTouchSetItem();
+    void OnTouchLevelClear();
+    // The level count of the level folder with its developer switches, and the level summary.
+    void SetLevelCount();
+    void SetLevelSummary();
+
 private:
+    // The tracking-consent step, which ends in SDKInit.
+    void ShowConsentView();
     // The store of "CLEAR_LEVEL" when this clear raises it.
     void SaveClearLevel();
     // A level whose file cannot be played is not started: back to the main window.

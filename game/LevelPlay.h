@@ -30,13 +30,14 @@ public:
     bool StartLevel(int num);
     // The camera has settled on the new level: the first two bubbles are loaded and the level is on.
     void GameStarted();
+    // Fits the camera, the shooter and the board's frame to the screen and the level's columns.
+    void FitScreen();
 
 private:
     // False when the game manager and the board managers it reaches the store through are in the scene;
     // otherwise the level is refused with the reason logged.
     bool RefusedWithoutBoard(int num);
     engine::Routine Co_Play(int num);
-    void FitScreen();
 
     engine::RoutineHandle playRoutine;
 };

@@ -27,6 +27,7 @@
 #include "game/GameThemes.h"
 #include "game/LevelPlay.h"
 #include "game/PoolManager.h"
+#include "game/TutorialManager.h"
 #include "game/ResourceManager.h"
 #include "scenes/BoardRoof.h"
 #include "scenes/BoardSprites.h"
@@ -34,8 +35,11 @@
 #include "scenes/GameHud.h"
 #include "scenes/GameSceneWiring.h"
 #include "scenes/GridBlocks.h"
+#include "scenes/LevelMap.h"
 #include "scenes/ShooterQueueMotion.h"
+#include "scenes/Scenes.h"
 #include "scenes/Sounds.h"
+#include "scenes/TitleScene.h"
 #include "scenes/TouchArea.h"
 #include "ui/LanguageManager.h"
 #include "ui/ScaleAnalyser.h"
@@ -214,12 +218,70 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     GameObject* mode = GameObject::Create("GameMode", managers);
     mode->AddComponent<GameThemes>();
     mode->AddComponent<GameMode>();
+    objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
     objects.levelPlay->gameManager = game;
     objects.levelPlay->topBarSpriteWidth = kRoofSpriteWidth;
 }
 
+// A canvas of its own over the whole screen, drawn at `order` among the scene's canvases.
+GameObject* ScreenCanvas(engine::Scene& scene, const char* name, int order) {
+    GameObject* object = GameObject::CreateInScene(name, scene, true);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->matchWidthOrHeight = 1;
+    canvas->sortingOrder = order;
+    return object;
+}
+
+GameObject* StretchedPanel(const char* name, GameObject* parent) {
+    GameObject* panel = GameObject::Create(name, parent, true);
+    RectOf(panel)->Stretch();
+    return panel;
+}
+
+// The interface shell's screens: the main window with the level map over the board, the popups' canvas,
+// and the black of the fade over everything. The title panel lies in the loading canvas, under its gauge.
+void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loadingCanvas) {
+    constexpr int kMainOrder = 5;     // over the board and its display, under the loading panel
+    constexpr int kPopupOrder = 20;   // over every screen
+    constexpr int kBlackOrder = 30;   // over the popups too
+    UIManager& ui = *objects.uiManager;
+
+    objects.titlePanel = StretchedPanel("TitlePanel", loadingCanvas);
+    objects.titlePanel->SetAsFirstSibling();
+    objects.titlePanel->AddComponent<engine::Image>()->color = engine::Color::Black();
+    AddTitleBackground(objects.titlePanel);
+    AddTitleLogo(objects.titlePanel);
+    objects.titlePanel->SetActive(false);
+    ui.titlePanel = objects.titlePanel;
+
+    objects.mainCanvas = ScreenCanvas(scene, "MainCanvas", kMainOrder);
+    GameObject* backdrop = StretchedPanel("Backdrop", objects.mainCanvas);
+    backdrop->AddComponent<engine::Image>()->color = engine::Color::Black();
+    AddTitleBackground(backdrop);
+    BuildLevelMap(objects.mainCanvas);
+    // The start-up shows it; a bare board (the developer start) plays without it.
+    objects.mainCanvas->SetActive(false);
+    ui.mainCanvas = objects.mainCanvas;
+
+    GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
+    ui.popupCanvas = popups;
+    objects.gameManager->topPopupCanvas = popups;
+    objects.gameManager->bottomPopupCanvas = popups;
+
+    GameObject* blackCanvas = ScreenCanvas(scene, "BlackCanvas", kBlackOrder);
+    GameObject* black = StretchedPanel("Black", blackCanvas);
+    auto* blackImage = black->AddComponent<engine::Image>();
+    blackImage->color = engine::Color(0, 0, 0, 0);
+    black->SetActive(false);
+    ui.blackImage = blackImage;
+}
+
+bool skipNextStartUp = false;
+
 }  // namespace
+
+void SkipNextGameSceneStartUp() { skipNextStartUp = true; }
 
 GameSceneObjects BuildGameScene(engine::Scene& scene) {
     RegisterGridBlocks();
@@ -244,6 +306,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     GameObject* managers = GameObject::CreateInScene("Managers", scene);
     // The hub and the interface state come first: whatever wakes after them finds the scene's own.
     objects.gameManager = GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
+    objects.gameManager->runStartUp = !skipNextStartUp;
+    skipNextStartUp = false;
     objects.uiManager = GameObject::Create("UIManager", managers)->AddComponent<UIManager>();
     GameObject::Create("ScaleAnalyser", managers)->AddComponent<ScaleAnalyser>();
     // The texts of every screen of the game scene come from the one language manager.
@@ -295,6 +359,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     canvasComponent->matchWidthOrHeight = 1;
     canvasComponent->sortingOrder = 10;  // the loading panel covers the board
     BuildLoadingPanel(canvas, *maker);
+    BuildShell(scene, objects, canvas);
     objects.loadingPanel = maker->loadingPanel;
     objects.bubbleShooter = BuildShooter(scene, objects);
     objects.cellManager->bubbleShooterTransform = objects.bubbleShooter->transform();
@@ -315,9 +380,12 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     const GameHudObjects hud = BuildGameHud(scene, *objects.gameManager);
     hud.canvas->SetActive(false);
     objects.levelPlay->levelDisplay = hud.canvas;
+    objects.hudCanvas = hud.canvas;
     objects.levelPlay->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
+    // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
+    if (objects.gameManager->runStartUp) WireLevelHooks(objects);
     return objects;
 }
 

@@ -19,6 +19,7 @@ class GameManager;
 class LevelPlay;
 class PoolManager;
 class ResourceManager;
+class TutorialManager;
 class UIManager;
 
 namespace scenes {
@@ -39,6 +40,10 @@ struct GameSceneObjects {
     LevelPlay* levelPlay = nullptr;
     engine::GameObject* gameCanvas = nullptr;  // the level's interface, under every popup and the loading panel
     TouchArea* touchArea = nullptr;
+    engine::GameObject* hudCanvas = nullptr;   // the level's display, shown from the level start on
+    engine::GameObject* mainCanvas = nullptr;  // the main window with the level map
+    engine::GameObject* titlePanel = nullptr;  // over the first load of the grid
+    TutorialManager* tutorialManager = nullptr;  // the level choice's gate
 };
 
 // The physics layer of the side walls ("LineReflectWall"); the cells' layers are CellControl's.

@@ -10,6 +10,9 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/LevelPlay.h"
+#include "game/TutorialManager.h"
+#include "engine/ui/Image.h"
+#include "scenes/GameScene.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -68,7 +71,49 @@ void WireGameManager(BoardHooks& hooks, GameManager* game) {
     hooks.isGameStarting = [game] { return game->isGameStarting; };
 }
 
+// Swaps between the main window and the level's display at the fade's black.
+void WireScreenSwaps(LevelHooks& hooks, UIManager* ui, engine::GameObject* mainCanvas, engine::GameObject* hud,
+                     engine::GameObject* cellBox) {
+    hooks.uiManagerCloseMainCanvasAtFade = [ui, mainCanvas, hud] {
+        ui->CloseWindow(mainCanvas);
+        ui->OpenWindow(hud);
+    };
+    hooks.uiManagerOpenMainCanvasAtFade = [ui, mainCanvas, hud] {
+        ui->OpenWindow(mainCanvas);
+        ui->CloseWindow(hud);
+    };
+    hooks.uiManagerCloseCellBoxAtFade = [ui, cellBox] { ui->CloseWindow(cellBox); };
+}
+
+// What the level choice (the tutorials' gate) asks of the shell and the game manager.
+void WireTutorialShell(TutorialHooks& hooks, UIManager* ui, GameManager* game) {
+    hooks.uiManagerOpenWindow = [ui](const std::string& name) { ui->OpenWindow(name); };
+    hooks.uiManagerSetCurrentWindow = [ui](const std::string& name) { ui->currentWindow = name; };
+    hooks.uiManagerTimePause = [ui](bool paused) { ui->TimePause(paused); };
+    hooks.gameManagerGameStart = [game] { game->GameStart(); };
+}
+
 }  // namespace
+
+void WireLevelHooks(const GameSceneObjects& objects) {
+    LevelHooks& hooks = objects.gameManager->levelHooks;
+    UIManager* ui = objects.uiManager;
+    hooks.uiManagerOpenWindow = [ui](const std::string& name) { ui->OpenWindow(name); };
+    hooks.uiManagerSetCurrentWindow = [ui](const std::string& name) { ui->currentWindow = name; };
+    // The level start is fade 1: it does not hand over to the main screen at full black.
+    hooks.uiManagerBlackOnOff = [ui](bool toGame) { ui->BlackOnOff(toGame ? 1 : 0); };
+    hooks.uiManagerBlackComplete = [ui] { return ui->blackComplete; };
+    hooks.uiManagerClearBlackComplete = [ui] { ui->blackComplete = false; };
+    hooks.uiManagerShowBlackImage = [ui] {
+        if (engine::Image* black = ui->blackImage.Get()) black->gameObject()->SetActive(true);
+    };
+    hooks.uiManagerRefreshMyItems = [ui] { ui->RefreshMyItems(); };
+    hooks.uiManagerLevelScrollPosSet = [ui] { ui->LevelScrollPosSet(); };
+    LevelPlay* play = objects.levelPlay;
+    hooks.uiManagerResolutionSet = [play] { play->FitScreen(); };
+    WireScreenSwaps(hooks, ui, objects.mainCanvas, objects.hudCanvas, objects.cellBox);
+    if (objects.tutorialManager) WireTutorialShell(objects.tutorialManager->hooks, ui, objects.gameManager);
+}
 
 void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleShooter& shooter, UIManager& ui,
                     LevelPlay& levelPlay) {

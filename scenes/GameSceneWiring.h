@@ -9,6 +9,12 @@ class UIManager;
 
 namespace scenes {
 
+struct GameSceneObjects;
+
+// The level start's and the exits' calls into the interface shell: the black fade, the window names, the
+// screen swaps at full black and the screen fit.
+void WireLevelHooks(const GameSceneObjects& objects);
+
 void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleShooter& shooter, UIManager& ui,
                     LevelPlay& levelPlay);
 

@@ -22,6 +22,7 @@ void RegisterScenes() {
 int PlayableLevelCount() { return LevelLoader::LevelCount(); }
 
 void LoadGameSceneAtLevel(int level) {
+    SkipNextGameSceneStartUp();
     const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(std::string(GlobalDefine::SCENE_GAME));
     load->completed = [level] {
         if (LevelPlay* play = engine::FindObjectOfType<LevelPlay>(true)) play->Play(level);

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/TitleManager.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -23,6 +24,26 @@ GameObject* StretchedChild(const char* name, GameObject* parent) {
 
 }  // namespace
 
+GameObject* AddTitleBackground(GameObject* parent) {
+    GameObject* object = GameObject::Create("Background", parent, true);
+    auto* background = object->AddComponent<engine::Image>();
+    background->sprite = TitleBackgroundSprite();
+    background->raycastTarget = false;
+    RectOf(object)->Place({0.5f, 0.5f}, {kTitleBackgroundWidth, kTitleBackgroundHeight});
+    return object;
+}
+
+GameObject* AddTitleLogo(GameObject* parent) {
+    GameObject* logo = GameObject::Create("Logo", parent, true);
+    auto* plate = logo->AddComponent<engine::Image>();
+    plate->sprite = TitleLogoSprite();
+    plate->preserveAspect = true;
+    plate->raycastTarget = false;
+    // A little above the middle, where the eye lands first on a tall screen.
+    RectOf(logo)->Place({0.5f, 0.5f}, {kTitleLogoWidth, kTitleLogoHeight}, {0, 150});
+    return logo;
+}
+
 TitleSceneObjects BuildTitleScene(engine::Scene& scene) {
     TitleSceneObjects objects;
     objects.canvas = GameObject::CreateInScene("Canvas", scene, true);
@@ -32,22 +53,19 @@ TitleSceneObjects BuildTitleScene(engine::Scene& scene) {
     canvas->matchWidthOrHeight = 1;
 
     objects.backgroundParent = StretchedChild("BackgroundParent", objects.canvas);
-    objects.backgroundObject = GameObject::Create("Background", objects.backgroundParent, true);
-    auto* background = objects.backgroundObject->AddComponent<engine::Image>();
-    background->sprite = TitleBackgroundSprite();
-    background->raycastTarget = false;
-    RectOf(objects.backgroundObject)->Place({0.5f, 0.5f}, {kTitleBackgroundWidth, kTitleBackgroundHeight});
+    objects.backgroundObject = AddTitleBackground(objects.backgroundParent);
 
     objects.splash = StretchedChild("Splash", objects.canvas);
     objects.splash->AddComponent<engine::CanvasGroup>();
-    GameObject* logo = GameObject::Create("Logo", objects.splash, true);
-    auto* plate = logo->AddComponent<engine::Image>();
-    plate->sprite = TitleLogoSprite();
-    plate->preserveAspect = true;
-    plate->raycastTarget = false;
-    // A little above the middle, where the eye lands first on a tall screen.
-    RectOf(logo)->Place({0.5f, 0.5f}, {kTitleLogoWidth, kTitleLogoHeight}, {0, 150});
-    objects.scaleObject.push_back(RectOf(logo));
+    objects.scaleObject.push_back(RectOf(AddTitleLogo(objects.splash)));
+
+    GameObject* managerObject = GameObject::CreateInScene("TitleManager", scene, true);
+    auto* manager = managerObject->AddComponent<TitleManager>();
+    manager->splash = objects.splash;
+    manager->backgroundObject = objects.backgroundObject;
+    manager->backgroundParent = objects.backgroundParent;
+    manager->scaleObject = objects.scaleObject;
+    objects.titleManager = manager;
     return objects;
 }
 

@@ -34,6 +34,7 @@ protected:
         CSVReader::isLevelEditor = false;
         CSVReader::levelFolder = "LevelData";
         scenes::RegisterScenes();
+        scenes::SkipNextGameSceneStartUp();
         engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
         Step();
         maker = engine::FindObjectOfType<CellMaker>(true);

@@ -1,0 +1,94 @@
+// The back key's first routing and the developer buttons of the test panel. A developer field's text is
+// used only when it is a whole number in range; anything else is ignored.
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
+#include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+#include "foundation/UserDataHooks.h"
+#include "game/BubbleShooter.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "game/TutorialManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The field's whole text as a number (digits in the C locale, an optional minus); nothing otherwise.
+std::optional<int> FieldNumber(const engine::InputField* field) {
+    if (!field) return std::nullopt;
+    const std::string& text = field->text();
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+bool Took(const std::function<bool()>& owner) { return owner && owner(); }
+
+}  // namespace
+
+void GameManager::OnTouchBackButton() {
+    const StartUpHooks& h = startUpHooks;
+    if (Took(h.backButtonMiddlePopup) || Took(h.backButtonClearPopup) || Took(h.backButtonPanelReward) ||
+        Took(h.backButtonPanelTrophy) || Took(h.backButtonEventTutorial))
+        return;
+    if (uiManager) uiManager->BackButton();
+}
+
+void GameManager::OnTouchResetData() {
+    Debug::Log("<color=yellow>[Debug] Reset Data</color>");
+    engine::PlayerPrefs::DeleteAll();
+    CallHook(startUpHooks.uiManagerZeroCountdowns);
+    engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
+}
+
+void GameManager::OnTouchResetTime() {
+    Debug::Log("<color=yellow>[Debug] Reset Time</color>");
+    CallHook(startUpHooks.uiManagerZeroCountdowns);
+    UserData::SaveData("FREE_COIN_DAY", 0);
+    UserData::SaveData("FREE_COIN", 0);
+}
+
+void GameManager::OnTouchSetClear() {
+    const std::optional<int> number = FieldNumber(clearLevelInput);
+    if (!number || *number < 0) return;
+    const int cleared = std::min(*number, levelCount);
+    Debug::Log("<color=yellow>[Debug] Set Clear : {0}</color>", cleared);
+    UserData::SaveData("CLEAR_LEVEL", cleared);
+    CallHook(levelHooks.levelButtonsUpdate);
+}
+
+void GameManager::OnTouchPlayLevel() {
+    if (gameMode()->currentScene != SceneType::Main) return;
+    const std::optional<int> number = FieldNumber(playLevelInput);
+    // A level past the last one has no file: starting it would leave the player on a black screen.
+    if (!number || *number <= 0 || *number > levelCount) return;
+    Debug::Log("<color=yellow>[Debug] Play Level : {0}</color>", *number);
+    playLevelInput->DeactivateInputField();
+    if (TutorialManager* tutorials = tutorialManager()) tutorials->RealPlay(*number);
+}
+
+void GameManager::OnTouchSetItem() {
+    const std::optional<int> number = FieldNumber(itemCountInput);
+    if (!number || *number < 0) return;
+    Debug::Log("<color=yellow>[Debug] Set Item : {0}</color>", *number);
+    if (bubbleShooter) std::fill(bubbleShooter->specialBubbleCount.begin(), bubbleShooter->specialBubbleCount.end(), *number);
+    for (int booster = 0; booster < 4; ++booster) UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(booster), *number);
+    if (bubbleShooter)
+        for (int booster = 0; booster < 4; ++booster) bubbleShooter->SpecialBubbleCountControl(booster, 0);
+    CallHook(levelHooks.uiManagerRefreshMyItems);
+}
+
+void GameManager::OnTouchLevelClear() {
+    if (!uiManager || uiManager->currentWindow != GlobalDefine::window_in_game) return;
+    Debug::Log("<color=yellow>[Debug] Level Clear</color>");
+    LevelClear();
+}

@@ -1,0 +1,232 @@
+// The game scene's start-up: the player's test group and level folder, the install date, the managers, the
+// coins, the tutorials seen, the level count, the shell and its first load; then the delayed start that
+// meets the grid build, the consent step and the first launch straight into level 1; and the play-time
+// tick that runs as long as the scene does.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Image.h"
+#include "foundation/CSVReader.h"
+#include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+#include "foundation/UserDataHooks.h"
+#include "game/CellMaker.h"
+#include "game/CellManager.h"
+#include "game/GameManager.h"
+#include "game/LevelLoader.h"
+#include "game/PoolManager.h"
+#include "game/PopTimeLog.h"
+#include "game/ResourceManager.h"
+#include "ui/LanguageManager.h"
+#include "ui/NotchScreen.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kCanvasHeight = 1280;
+constexpr int kFullStore = 64;
+constexpr int kDefaultCoins = 3;
+constexpr const char* kBackgroundFolder = "Prefabs/Background";
+// Bubble tutorials: the first bubble kinds, and the overlay kinds of the second set. The combined overlays
+// 15 to 22 have no tutorial of their own.
+constexpr int kBubbleTutorials0 = 5;
+constexpr int kBubbleTutorials1 = 30;
+constexpr int kCombinedOverlayFirst = 15;
+constexpr int kCombinedOverlayLast = 22;
+constexpr const char* kBoosterTutorials[] = {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"};
+
+std::string TodayYyyyMmDd() {
+    if (!engine::Engine::HasCurrent()) return "-1";
+    const engine::DateTime now = engine::Engine::Current().clock().LocalNow();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", now.year, now.month, now.day);
+    return text;
+}
+
+void MarkTutorialsSeen(const std::string& prefix, int first, int last) {
+    for (int n = first; n <= last; ++n) UserData::SaveData(prefix + std::to_string(n), true);
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    if (!runStartUp) return;
+    Debug::Log("Game Name : {0} / Identifier : {1}", engine::Application::productName(), engine::Application::identifier());
+    // Popups left open in the scene would cover the first screen.
+    DeactiveChildren(topPopupCanvas, 0, topPopupCanvas ? topPopupCanvas->childCount() - 1 : -1);
+    DeactiveChildren(bottomPopupCanvas, 0, bottomPopupCanvas ? bottomPopupCanvas->childCount() - 1 : -1);
+    Initialize();
+
+    if (TestUIObj) TestUIObj->SetActive(false);
+    if (adAreaBlack) adAreaBlack->color = engine::Color::Black();
+    if (TestUIObj && showDebugUI) TestUIObj->SetActive(true);
+    if (popTimeLog && showPopTimeUI) popTimeLog->gameObject()->SetActive(true);
+    engine::Time::SetTargetFrameRate(kFrameRate);
+
+    // The editor has no tutorial switch yet, so its test plays never stop for a tutorial.
+    if (CSVReader::isLevelEditor || itemUnlimited) {
+        for (const char* key : kBoosterTutorials) UserData::SaveData(key, true);
+        MarkTutorialsSeen("TUTORIAL_0_", 0, kBubbleTutorials0 - 1);
+        MarkTutorialsSeen("TUTORIAL_1_", 0, kBubbleTutorials1 - 1);
+    } else {
+        MarkTutorialsSeen("TUTORIAL_1_", kCombinedOverlayFirst, kCombinedOverlayLast);
+    }
+
+    coin = UserData::LoadData("COIN", kDefaultCoins);
+    UserData::SaveData("SESSION_TIME", UserData::LoadData("SESSION_TIME", 0) + 1);
+    CallHook(levelHooks.coinButtonRefreshCoin);
+
+    if (poolManager)
+        for (auto& group : poolManager->webCellControlPool) group.clear();
+    CallHook(levelHooks.levelButtonsUpdate);
+
+    SetLevelCount();
+    SetLevelSummary();
+
+    if (resourceManager) resourceManager->Initialize();
+    if (uiManager) {
+        uiManager->Initialize();
+        uiManager->DrawSplashAndLoad();
+    }
+    ieDelayStart = StartCoroutine(DelayStart());
+    iePlayTimeUpdate = StartCoroutine(PlayTimeUpdate());
+}
+
+void GameManager::Initialize() {
+    LevelLoader::LevelInitialize();
+    if (NotchScreen* notch = NotchScreen::Instance()) notch->Initialize(kCanvasHeight);
+    abTestGroup = LevelLoader::ABTestInit({activateABTest, abTestMax, abTestPercentA, abTestPercentB});
+
+    lastBgIndex = engine::Resources::CountInFolder(kBackgroundFolder) - 1;
+    currentBgIndex = UserData::LoadData("BG_INDEX", 0);
+    CallHook(levelHooks.uiManagerSetBackgroundImage, currentBgIndex);
+    CSVReader::levelFolder = LevelLoader::LevelFolderFor(abTestGroup, activateABTest);
+
+    firstInstallDate = UserData::LoadData("FIRST_INSTALL_DATE", "-1");
+    if (firstInstallDate == "-1") {
+        firstInstallDate = TodayYyyyMmDd();
+        UserData::SaveData("FIRST_INSTALL_DATE", firstInstallDate);
+    }
+    CallHook(startUpHooks.sdkManagerSetInstallDate, firstInstallDate);
+
+    LevelLoader::LevelInitialize();
+    useAchievement = startUpHooks.gameServiceUseAchievement && startUpHooks.gameServiceUseAchievement();
+    if (cellMaker) cellMaker->isLoading = true;
+    if (uiManager && uiManager->mainCanvas) uiManager->mainCanvas->SetActive(true);
+    gridSizeX = gridSizeY = kFullStore;
+
+    CallHook(levelHooks.uiManagerResolutionSet);
+    if (cellManager) cellManager->Initialize();
+
+    CallHook(startUpHooks.basicAnalyticsInitialize);
+    CallHook(startUpHooks.sdkManagerInitialize);
+    if (languageManager) languageManager->Initialize();
+    CallHook(startUpHooks.pushManagerInitialize);
+}
+
+void GameManager::DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex) {
+    if (!parent) return;
+    const auto& children = parent->children();
+    for (int i = std::max(startIndex, 0); i <= endIndex && i < static_cast<int>(children.size()); ++i) {
+        engine::GameObject* child = children[static_cast<std::size_t>(i)].get();
+        if (!child || !child->activeSelf()) continue;
+        Debug::Log("{0}", child->name);
+        child->SetActive(false);
+    }
+}
+
+void GameManager::SetLevelCount() {
+    levelCount = LevelLoader::LevelCount();
+    LevelLoader::ApplyLevelCountSwitches(levelCount, allLevelOpen, itemUnlimited);
+}
+
+void GameManager::SetLevelSummary() {
+    levelSummaries.clear();
+    LevelLoader::ReadLevelSummary(levelCount, levelSummaries);
+}
+
+engine::Routine GameManager::DelayStart() {
+    co_await engine::WaitFrame{};
+    // The first half of the grid blocks: the title panel goes and the first screen can take input.
+    while (cellMaker && cellMaker->isLoading) co_await engine::WaitFrame{};
+    Debug::Log("<color=#EC46EB>Level Count : {0}</color>", levelCount);
+    Debug::Log("<color=#EC46EB>Background Count : {0}</color>", lastBgIndex);
+    if (activateABTest) Debug::Log("<color=#EC46EB>Test Group : {0}</color>", abTestGroup);
+    if (startUpHooks.versionManagerLogCurrentVersion) startUpHooks.versionManagerLogCurrentVersion();
+    else Debug::Log("Version : {0}", engine::Application::version());
+    DeviceLocaleCheck();
+    if (uiManager) uiManager->TimePause(false);
+}
+
+void GameManager::DeviceLocaleCheck() {
+    if (CSVReader::isLevelEditor) {
+        ShowConsentView();
+        return;
+    }
+    const std::string region = engine::Device::Region();
+    Debug::Log("{0}", region);
+    // A consent popup that is not in the game cannot be answered: the start-up must not wait for it.
+    if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && startUpHooks.popupListOpenAgree_KO) {
+        startUpHooks.popupListOpenAgree_KO();
+        CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_ko"));
+        return;
+    }
+    const bool consentRegion = startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(region);
+    if (region != "KR" && consentRegion && !UserData::LoadData("AGREEMENT_EU", false) && startUpHooks.popupListOpenAgree_EU) {
+        startUpHooks.popupListOpenAgree_EU();
+        CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_eu"));
+        return;
+    }
+    ShowConsentView();
+}
+
+void GameManager::ShowConsentView() {
+    if (startUpHooks.trackingConsentShowConsentView) startUpHooks.trackingConsentShowConsentView();
+    else SDKInit();
+}
+
+void GameManager::SDKInit() {
+    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_main));
+    StopCoroutine(ieSDKInit);
+    ieSDKInit = StartCoroutine(SDKInitCoroutine());
+}
+
+engine::Routine GameManager::SDKInitCoroutine() {
+    co_await engine::WaitFrame{};
+    if (!CSVReader::isLevelEditor && UserData::LoadData("FIRST_START", true)) {
+        level = 1;
+        if (UserData::LoadData("AGREEMENT_KO", false) || UserData::LoadData("AGREEMENT_EU", false)) {
+            co_await sdkInitDelay2;
+        } else if (startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(engine::Device::Region())) {
+            Debug::LogWarning("bIsAgree : {0}", "False");
+            co_await sdkInitDelay1;
+        } else {
+            co_await sdkInitDelay2;
+        }
+        UserData::SaveData("FIRST_START", false);
+        // A new player lands in level 1, not on the main screen.
+        GameStart();
+    }
+    CallHook(startUpHooks.sdkManagerSDKStart, true);
+    CallHook(startUpHooks.gameServiceActivate);
+}
+
+engine::Routine GameManager::PlayTimeUpdate() {
+    playTime = UserData::LoadData("PLAY_TIME", 0);
+    while (true) {
+        ++playTime;
+        UserData::SaveData("PLAY_TIME", playTime);
+        CallHook(startUpHooks.uiManagerTimeCount);
+        co_await oneSecond;
+    }
+}
+
+void GameManager::AchievementOpen() { CallHook(startUpHooks.gameServiceAchievementUI); }
