@@ -33,6 +33,7 @@
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GameHud.h"
+#include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/LevelMap.h"
@@ -265,6 +266,7 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     ui.mainCanvas = objects.mainCanvas;
 
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
+    BuildPopups(scene, popups);
     ui.popupCanvas = popups;
     objects.gameManager->topPopupCanvas = popups;
     objects.gameManager->bottomPopupCanvas = popups;
@@ -385,7 +387,10 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
     // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
-    if (objects.gameManager->runStartUp) WireLevelHooks(objects);
+    if (objects.gameManager->runStartUp) {
+        WireLevelHooks(objects);
+        WirePopupHooks(*objects.gameManager);
+    }
     return objects;
 }
 
