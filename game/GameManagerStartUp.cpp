@@ -90,6 +90,8 @@ void GameManager::Start() {
 
     SetLevelCount();
     SetLevelSummary();
+    // The buttons refreshed above knew no level count yet and showed every level locked: again now.
+    CallHook(levelHooks.levelButtonsUpdate);
 
     if (resourceManager) resourceManager->Initialize();
     if (uiManager) {

@@ -10,9 +10,11 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/LevelPlay.h"
+#include "game/PoolManager.h"
 #include "game/TutorialManager.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameScene.h"
+#include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -112,6 +114,12 @@ void WireLevelHooks(const GameSceneObjects& objects) {
     LevelPlay* play = objects.levelPlay;
     hooks.uiManagerResolutionSet = [play] { play->FitScreen(); };
     WireScreenSwaps(hooks, ui, objects.mainCanvas, objects.hudCanvas, objects.cellBox);
+    // The level map shows the stored progress again: at start-up and after a level.
+    PoolManager* pools = objects.poolManager;
+    hooks.levelButtonsUpdate = [pools] {
+        for (LevelButtonManager* button : pools->levelButtonPool)
+            if (button) button->ButtonUpdate();
+    };
     if (objects.tutorialManager) WireTutorialShell(objects.tutorialManager->hooks, ui, objects.gameManager);
 }
 

@@ -17,9 +17,11 @@
 #include "game/BubbleShooter.h"
 #include "game/CellMaker.h"
 #include "game/GameManager.h"
+#include "game/PoolManager.h"
 #include "game/TitleManager.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestEngine.h"
+#include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -169,6 +171,16 @@ TEST_F(StartUpTest, LaterLaunchLandsOnTheMainWindow) {
     EXPECT_FALSE(game.inGame);
     EXPECT_TRUE(ui.mainCanvas->activeSelf());
     EXPECT_FALSE(UserData::LoadData("FIRST_START", true));
+    // The level map shows the stored progress: level 13 is the next to play and glows, 14 is locked.
+    int shown = 0;
+    for (LevelButtonManager* button : game.poolManager->levelButtonPool) {
+        if (!button || (button->level != 13 && button->level != 14)) continue;
+        ++shown;
+        const engine::GameObject* glow = button->currentLevelEffect.Get();
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->activeSelf(), button->level == 13) << button->level;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(StartUpTest, PlayTimeCountsRealSecondsAlsoWhilePaused) {
