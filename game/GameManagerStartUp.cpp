@@ -86,11 +86,11 @@ void GameManager::Start() {
 
     if (poolManager)
         for (auto& group : poolManager->webCellControlPool) group.clear();
-    CallHook(levelHooks.levelButtonsUpdate);
 
     SetLevelCount();
     SetLevelSummary();
-    // The buttons refreshed above knew no level count yet and showed every level locked: again now.
+    // The level-map buttons are refreshed once the level count and summary are known: before, every level
+    // would show locked.
     CallHook(levelHooks.levelButtonsUpdate);
 
     if (resourceManager) resourceManager->Initialize();

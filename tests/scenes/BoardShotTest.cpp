@@ -17,6 +17,7 @@
 #include "game/LevelLoader.h"
 #include "game/ResourceManager.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ protected:
     }
 
     void Save(const engine::PixelImage& image, const char* name) {
-        if (const char* dir = std::getenv("PLIMBERRY_BOARD_SHOT"); dir && *dir) {
-            EXPECT_TRUE(engine::SavePng(image, std::string(dir) + "/" + name)) << name;
-        }
+        SaveScreenshotIfAsked(image, "PLIMBERRY_BOARD_SHOT", name);
     }
 
     // Pixels of a row band that differ clearly from the background.

@@ -24,6 +24,7 @@
 #include "scenes/GameHud.h"
 #include "tests/game/GameSceneFixture.h"
 #include "ui/LanguageManager.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -112,9 +113,7 @@ TEST_F(GameHudTest, TheHudDrawsTheScoreGaugeAndBoostersOverTheBoard) {
     game->comboCountObject->SetActive(true);
     Step(12);
     const engine::PixelImage image = renderer->ReadPixels();
-    if (const char* dir = std::getenv("PLIMBERRY_HUD_SHOT"); dir && *dir) {
-        EXPECT_TRUE(engine::SavePng(image, std::string(dir) + "/hud.png"));
-    }
+    SaveScreenshotIfAsked(image, "PLIMBERRY_HUD_SHOT", "hud.png");
 
     // The gauge (x 174 to 594, y 116 to 146 from the top) is filled half-way with the candy pink at its left
     // and left dark past its middle (between the stars at 0.8 and the end).

@@ -34,6 +34,7 @@
 #include "ui/LevelButtonSetter.h"
 #include "ui/LevelMapScrollCell.h"
 #include "ui/LevelMapScrollController.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -374,9 +375,7 @@ TEST_F(LevelMapShotTest, DrawsReadableRowsOfButtons) {
     map = scenes::BuildLevelMap(canvas);
     Step(2);
     const engine::PixelImage shot = renderer->ReadPixels();
-    if (const char* dir = std::getenv("PLIMBERRY_LEVELMAP_SHOT"); dir && *dir) {
-        EXPECT_TRUE(engine::SavePng(shot, std::string(dir) + "/levelmap.png"));
-    }
+    SaveScreenshotIfAsked(shot, "PLIMBERRY_LEVELMAP_SHOT", "levelmap.png");
 
     // Row 2 (levels 8 to 12, all open) sits third from the top: its middle button (level 10) is red, and
     // the row below holds level 13, the next to play, in its first place, with its glow.

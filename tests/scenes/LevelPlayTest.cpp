@@ -28,6 +28,7 @@
 #include "game/LevelPlay.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -85,9 +86,7 @@ protected:
     }
 
     void Save(const engine::PixelImage& image, const char* name) {
-        if (const char* dir = std::getenv("PLIMBERRY_BOARD_SHOT"); dir && *dir) {
-            EXPECT_TRUE(engine::SavePng(image, std::string(dir) + "/" + name)) << name;
-        }
+        SaveScreenshotIfAsked(image, "PLIMBERRY_BOARD_SHOT", name);
     }
 
     static engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }

@@ -22,6 +22,7 @@
 #include "ui/ClearPopupSetter.h"
 #include "ui/CleanButton.h"
 #include "ui/LanguageManager.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -182,9 +183,7 @@ TEST_F(ClearPopupTest, WithTwoStarsItDrawsTwoLitStarsAndTheThirdUnlit) {
     ASSERT_NE(setter, nullptr);
     Step(FramesFor(1));
     const engine::PixelImage image = renderer->ReadPixels();
-    if (const char* dir = std::getenv("PLIMBERRY_CLEAR_SHOT"); dir && *dir) {
-        EXPECT_TRUE(engine::SavePng(image, std::string(dir) + "/clear.png"));
-    }
+    SaveScreenshotIfAsked(image, "PLIMBERRY_CLEAR_SHOT", "clear.png");
     engine::Device::SetLanguageOverride("");
 
     // The stars' centres: the left and middle ones lit gold, the right one the dim socket.

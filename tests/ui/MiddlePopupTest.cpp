@@ -27,6 +27,7 @@
 #include "ui/MainButtonManager.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/SmallPopupSetter.h"
+#include "tests/support/Screenshot.h"
 
 using engine::GameObject;
 
@@ -284,9 +285,7 @@ protected:
         open();
         Step(FramesFor(0.6) + 2);  // opened, texts set, background faded in
         const engine::PixelImage shot = renderer->ReadPixels();
-        if (const char* dir = std::getenv("PLIMBERRY_POPUP_SHOT"); dir && *dir) {
-            EXPECT_TRUE(engine::SavePng(shot, std::string(dir) + "/" + file));
-        }
+        SaveScreenshotIfAsked(shot, "PLIMBERRY_POPUP_SHOT", file);
         return shot;
     }
     std::unique_ptr<engine::OffscreenRenderer> renderer = std::make_unique<engine::OffscreenRenderer>(720, 1280);
