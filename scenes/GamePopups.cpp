@@ -10,6 +10,7 @@
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "ui/MainButtonManager.h"
+#include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupOpener.h"
 
@@ -45,12 +46,19 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 void WirePopupHooks(GameManager& game) {
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
+    hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };
+    hooks.popupListSmallPopupOpen = [] { return PopupList::Instance()->currentSmallPopupSetter.Get() != nullptr; };
     hooks.popupListOpenMiddle_Fail = [] { PopupList::Instance()->OpenPopup_Game(PopupList::Instance()->middle_Fail, false); };
     hooks.popupListOpenFullscreen_Clear = [] {
         PopupList::Instance()->OpenPopup_Fullscreen(PopupList::Instance()->fullscreen_Clear);
     };
     hooks.mainButtonManagerOpenPopup_GameReward = [](int index, int count) {
         MainButtonManager::Instance()->OpenPopup_GameReward(index, count);
+    };
+    // The continue paid by a rewarded video closes the out-of-shots popup that offered it.
+    hooks.popupListCloseMiddlePopup = [] {
+        if (auto* setter = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get()))
+            setter->PopupClose();
     };
     game.openOutOfShots = [](int step) { MainButtonManager::Instance()->OpenPopup_OutOfShots(step); };
 }

@@ -58,6 +58,10 @@ constexpr int kTextSoClose = 55;
 constexpr int kTextQuitGame = 59;
 constexpr int kTextQuitGameAsk = 60;
 constexpr int kTextStart = 65;
+constexpr int kTextClear = 66;
+constexpr int kTextFail = 67;
+constexpr int kTextUnlimited = 68;
+constexpr int kTextBubbleDrop = 69;
 
 constexpr float kPanelWidth = 600;
 constexpr float kButtonGap = 112;  // from one stacked button's centre to the next
@@ -293,15 +297,16 @@ GameObject* BuildItemPlus(GameObject* parent, const std::string& path) {
     return f.root;
 }
 
-// The "Start!" banner pops in, holds while the player looks at the board, and fades; its animation tells
-// its controller when the board must wait and when play begins.
-GameObject* BuildSmallStart(GameObject* parent, const std::string& path) {
+// A small banner ("Start!", "Clear!", "Fail...", "Unlimited!", "Bubble Drop!") pops in, holds while the
+// player looks at the board, and fades; its animation tells its controller when the board must wait and when
+// the banner's moment is over.
+GameObject* BuildSmallBanner(GameObject* parent, const std::string& path, SmallBanner banner, int caption) {
     GameObject* root = GameObject::Create(path, parent, true);
     root->SetActive(false);
     RectOf(root)->Place({0.5f, 0.5f}, {640, 150}, {0, 80});
     Picture(root, PopupSpriteNames::banner);
     root->AddComponent<engine::CanvasGroup>();
-    Caption(PlacedChild("Label", root, {0.5f, 0.5f}, {600, 100}, {0, 4}), kTextStart, 64, kGoldText);
+    Caption(PlacedChild("Label", root, {0.5f, 0.5f}, {600, 100}, {0, 4}), caption, 64, kGoldText);
     auto* animator = root->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     engine::AnimatorState& open = animator->AddState("Open", 1.6f);
@@ -312,7 +317,7 @@ GameObject* BuildSmallStart(GameObject* parent, const std::string& path) {
     auto* popup = root->AddComponent<Popup>();
     popup->backgroundColor.a = 0;  // the board stays in full view under the banner
     auto* setter = root->AddComponent<SmallPopupSetter>();
-    setter->banner = SmallBanner::Start;
+    setter->banner = banner;
     engine::Ref<SmallPopupSetter> owner = setter;
     animator->AddEvent("Open", 0, [owner] {
         if (SmallPopupSetter* s = owner.Get()) s->OnMoveInStart();
@@ -321,6 +326,10 @@ GameObject* BuildSmallStart(GameObject* parent, const std::string& path) {
         if (SmallPopupSetter* s = owner.Get()) s->OnMoveOutComplete();
     });
     return root;
+}
+
+template <SmallBanner banner, int caption> GameObject* BuildSmall(GameObject* parent, const std::string& path) {
+    return BuildSmallBanner(parent, path, banner, caption);
 }
 
 // The popup register's path formats of the in-game and main-screen middle popups and the small banners.
@@ -344,7 +353,11 @@ void RegisterMiddlePopups() {
     Register(kGameFormat, MiddlePopupNames::itemPlus, BuildItemPlus);
     Register(kGameFormat, MiddlePopupNames::fail, BuildFail);
     Register(kMainFormat, MiddlePopupNames::quit, BuildQuit);
-    Register(kSmallFormat, MiddlePopupNames::smallStart, BuildSmallStart);
+    Register(kSmallFormat, MiddlePopupNames::smallStart, BuildSmall<SmallBanner::Start, kTextStart>);
+    Register(kSmallFormat, MiddlePopupNames::smallClear, BuildSmall<SmallBanner::Clear, kTextClear>);
+    Register(kSmallFormat, MiddlePopupNames::smallFail, BuildSmall<SmallBanner::Fail, kTextFail>);
+    Register(kSmallFormat, MiddlePopupNames::smallUnlimited, BuildSmall<SmallBanner::Unlimited, kTextUnlimited>);
+    Register(kSmallFormat, MiddlePopupNames::smallBubbleDrop, BuildSmall<SmallBanner::BubbleDrop, kTextBubbleDrop>);
 }
 
 void SetMiddlePopupNames(PopupList& popups) {
@@ -356,6 +369,10 @@ void SetMiddlePopupNames(PopupList& popups) {
     popups.middle_Fail = MiddlePopupNames::fail;
     popups.middle_Quit = MiddlePopupNames::quit;
     popups.small_Start = MiddlePopupNames::smallStart;
+    popups.small_Clear = MiddlePopupNames::smallClear;
+    popups.small_Fail = MiddlePopupNames::smallFail;
+    popups.small_Unlimited = MiddlePopupNames::smallUnlimited;
+    popups.small_BubbleDrop = MiddlePopupNames::smallBubbleDrop;
 }
 
 }  // namespace scenes

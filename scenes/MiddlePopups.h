@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the level's middle popups (pause, resume, out of shots, more shots, more boosters,
-// fail), the main screen's quit popup and the small "Start" banner, registered under the paths the popup
-// register formats.
+// fail), the main screen's quit popup and the level's small banners (start, clear, fail, free booster,
+// bubbles dropping), registered under the paths the popup register formats.
 class PopupList;
 
 namespace scenes {
@@ -17,6 +17,10 @@ struct MiddlePopupNames final {
     static constexpr const char* fail = "Fail";
     static constexpr const char* quit = "Quit";
     static constexpr const char* smallStart = "Start";
+    static constexpr const char* smallClear = "Clear";
+    static constexpr const char* smallFail = "Fail";
+    static constexpr const char* smallUnlimited = "Unlimited";
+    static constexpr const char* smallBubbleDrop = "BubbleDrop";
 };
 
 // Registers every template (painting the popup atlas on the first call of the run).
