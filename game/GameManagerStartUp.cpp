@@ -107,8 +107,9 @@ void GameManager::Initialize() {
     if (NotchScreen* notch = NotchScreen::Instance()) notch->Initialize(kCanvasHeight);
     abTestGroup = LevelLoader::ABTestInit({activateABTest, abTestMax, abTestPercentA, abTestPercentB});
 
-    lastBgIndex = engine::Resources::CountInFolder(kBackgroundFolder) - 1;
-    currentBgIndex = UserData::LoadData("BG_INDEX", 0);
+    lastBgIndex = std::max(engine::Resources::CountInFolder(kBackgroundFolder) - 1, 0);
+    // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
+    currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
     CallHook(levelHooks.uiManagerSetBackgroundImage, currentBgIndex);
     CSVReader::levelFolder = LevelLoader::LevelFolderFor(abTestGroup, activateABTest);
 

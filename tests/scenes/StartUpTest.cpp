@@ -155,9 +155,12 @@ TEST_F(StartUpTest, LaterLaunchLandsOnTheMainWindow) {
     UserData::SaveData("COIN", 40);
     UserData::SaveData("SESSION_TIME", 4);
     UserData::SaveData("FIRST_INSTALL_DATE", std::string("20240105"));
+    UserData::SaveData("BG_INDEX", 99);  // from a build with more backgrounds than this one
     LoadGameScene();
     GameManager& game = *Game();
     EXPECT_EQ(game.coin, 40);
+    EXPECT_GE(game.currentBgIndex, 0);
+    EXPECT_LE(game.currentBgIndex, game.lastBgIndex);
     EXPECT_EQ(UserData::LoadData("SESSION_TIME", 0), 5);
     EXPECT_EQ(game.firstInstallDate, "20240105");
     EXPECT_EQ(UserData::LoadData("FIRST_INSTALL_DATE", "-1"), "20240105");
