@@ -41,13 +41,19 @@ protected:
         return data;
     }
 
-    void SetUp() override {
+    // The levels played: the fixture levels above in place of the shipped ones. A test of the shipped levels
+    // overrides this to keep them.
+    virtual void UseLevels() {
         LevelData noFullScore = SmallLevel();
         noFullScore.starMax = 0;
         UseLevelFiles({{kSmall, LevelFileWriter::ToText(SmallLevel())},
                        {kNoFullScore, LevelFileWriter::ToText(noFullScore)},
                        {kPixel, LevelFileWriter::ToText(SmallLevel(13))},
                        {kBroken, "LEVEL,CELL,BUBBLE_COUNT\n4,Q-1-10x,10\n"}});
+    }
+
+    void SetUp() override {
+        UseLevels();
         BuildStore();
         game = GameManager::Instance();
         bubbleShooter = engine::FindObjectOfType<BubbleShooter>(true);
