@@ -19,6 +19,7 @@
 #include "foundation/GlobalDefine.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/PopupPainting.h"
+#include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
 #include "ui/CleanButton.h"
 #include "ui/LocalizingText.h"
@@ -63,109 +64,27 @@ constexpr int kTextFail = 67;
 constexpr int kTextUnlimited = 68;
 constexpr int kTextBubbleDrop = 69;
 
-constexpr float kPanelWidth = 600;
-constexpr float kButtonGap = 112;  // from one stacked button's centre to the next
-constexpr Color kBody = Color::FromRGBA8(255, 236, 248);
-constexpr Color kGoldText = Color::FromRGBA8(255, 214, 90);
 constexpr int kContinueShots = 5;
 constexpr int kItemPlusCount = 3;
 // The extras each continue adds, as the out-of-shots popup previews them.
 constexpr std::array<int, 3> kContinueExtras{2, 3, 0};  // lightning, laser, bomb
 
-std::shared_ptr<engine::Sprite> PopupSprite(std::string_view name) {
-    const engine::SpriteAtlas* atlas = engine::AtlasRegistry::Current().FindAtlas(kPopupAtlas);
-    return atlas ? atlas->GetSprite(name) : nullptr;
-}
-
-std::shared_ptr<engine::Sprite> BoosterIcon(int item) {
-    if (!engine::AtlasRegistry::Current().FindAtlas(kBubbleAtlas)) RegisterBoardSprites();
-    const engine::SpriteAtlas* atlas = engine::AtlasRegistry::Current().FindAtlas(kBubbleAtlas);
-    return atlas ? atlas->GetSprite(GlobalDefine::atlasUI_Item[static_cast<std::size_t>(item)]) : nullptr;
-}
-
-engine::Image* Picture(GameObject* object, std::string_view sprite, bool catchesPointer = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = PopupSprite(sprite);
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-
-engine::Text* Caption(GameObject* object, int textIndex, int fontSize, Color color = Color::White()) {
-    engine::Text* text = AddLabel(object, fontSize, engine::TextAlign::MiddleCenter, color, true);
-    object->AddComponent<LocalizingText>()->localizingIndex = textIndex;
-    return text;
-}
-
-// Grows in with a little overshoot and shrinks away; on real time, as the game stands still under it.
-void AddOpenClose(GameObject* root, float openSeconds = 0.3f) {
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    engine::AnimatorState& open = animator->AddState("Open", openSeconds);
-    open.tracks.push_back({"", engine::AnimProperty::Scale, {{0, {0, 0}}, {0.7f, {1.06f, 1.06f}}, {1, {1, 1}}}});
-    engine::AnimatorState& close = animator->AddState("Close", 0.2f);
-    close.tracks.push_back({"", engine::AnimProperty::Scale, {{0, {1, 1}}, {1, {0, 0}}}});
-}
-
-using Handler = void (MiddlePopupSetter::*)();
-using Act = std::function<void(MiddlePopupSetter&)>;
-
-struct Frame {
-    GameObject* root;
-    MiddlePopupSetter* setter;
-};
-
-// A popup's panel with its title ribbon and body text; the setter goes on last, when the popup opens.
-Frame PanelFrame(const std::string& name, GameObject* parent, float height, int title, int body) {
-    GameObject* root = GameObject::Create(name, parent, true);
-    root->SetActive(false);  // the controller wakes when the opener shows it, with every field in place
-    RectOf(root)->Place({0.5f, 0.5f}, {kPanelWidth, height}, {0, -20});
-    Picture(root, PopupSpriteNames::panel, true)->type = engine::Image::Type::Sliced;
-    AddOpenClose(root);
-    root->AddComponent<Popup>();
-
-    GameObject* ribbon = PlacedChild("Ribbon", root, {0.5f, 1}, {460, 96}, {0, 44});
-    Picture(ribbon, PopupSpriteNames::ribbon);
-    auto* setter = root->AddComponent<MiddlePopupSetter>();
-    setter->titleText = Caption(PlacedChild("Title", ribbon, {0.5f, 0.5f}, {420, 70}, {0, 4}), title, 40);
-    if (body >= 0) {
-        engine::Text* text = Caption(PlacedChild("Contents", root, {0.5f, 1}, {520, 120}, {0, -80}), body, 30, kBody);
-        text->wrap = true;
-        setter->contentsText = text;
-    }
-    return {root, setter};
-}
-
-CleanButton* Bind(GameObject* object, MiddlePopupSetter* setter, Act act) {
-    auto* button = object->AddComponent<CleanButton>();
-    engine::Ref<MiddlePopupSetter> owner = setter;
-    button->onClicked.AddListener([owner, act] {
-        if (MiddlePopupSetter* s = owner.Get()) act(*s);
-    });
-    return button;
-}
-
-Act Call(Handler handler) {
-    return [handler](MiddlePopupSetter& s) { (s.*handler)(); };
-}
-
-// The round close button on the panel's corner; it is also what the back key presses.
-void CloseButton(const Frame& frame, Act act) {
-    GameObject* object = PlacedChild("CloseButton", frame.root, {1, 1}, {72, 72}, {18, 18});
-    Picture(object, PopupSpriteNames::close, true);
-    frame.setter->backButton = Bind(object, frame.setter, std::move(act));
-}
-
-GameObject* ButtonFace(const char* name, GameObject* parent, std::string_view face, float y) {
-    GameObject* object = PlacedChild(name, parent, {0.5f, 0}, kPopupButtonSize, {0, y});
-    Picture(object, face, true);
-    return object;
-}
-
-CleanButton* TextButton(const Frame& frame, const char* name, std::string_view face, float y, int caption, Act act) {
-    GameObject* object = ButtonFace(name, frame.root, face, y);
-    Caption(PlacedChild("Label", object, {0.5f, 0.5f}, {270, 60}, {0, 4}), caption, 36);
-    return Bind(object, frame.setter, std::move(act));
-}
+using popup::Act;
+using popup::Bind;
+using popup::ButtonFace;
+using popup::Call;
+using popup::Caption;
+using popup::CloseButton;
+using popup::CountBadge;
+using popup::Frame;
+using popup::Handler;
+using popup::Icon;
+using popup::kButtonGap;
+using popup::kGoldText;
+using popup::PanelFrame;
+using popup::Picture;
+using popup::Slot;
+using popup::TextButton;
 
 // A button that spends coins: its caption (none: the popup's title says what is bought), then the coin
 // and the price the popup fills in.
@@ -178,23 +97,6 @@ engine::Text* PriceButton(const Frame& frame, const char* name, float y, int cap
                                    engine::TextAlign::MiddleCenter, Color::White(), true);
     Bind(object, frame.setter, Call(handler));
     return price;
-}
-
-GameObject* Slot(GameObject* parent, const std::string& name, Vector2 position) {
-    GameObject* slot = PlacedChild(name, parent, {0.5f, 0.5f}, {120, 120}, position);
-    Picture(slot, PopupSpriteNames::slot);
-    return slot;
-}
-
-void Icon(GameObject* slot, int booster) {
-    auto* image = PlacedChild("Icon", slot, {0.5f, 0.5f}, {80, 80})->AddComponent<engine::Image>();
-    image->sprite = BoosterIcon(booster);
-    image->raycastTarget = false;
-}
-
-void CountBadge(GameObject* slot, const std::string& count) {
-    AddLabel(PlacedChild("Count", slot, {0.5f, 0.5f}, {90, 40}, {30, -44}), 30, engine::TextAlign::MiddleCenter, kGoldText, true)
-        ->text = count;
 }
 
 // ---- The popups ----

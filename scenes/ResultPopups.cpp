@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Format.h"
 #include "game/GameThemes.h"
+#include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
 #include "ui/AnimTween.h"
@@ -45,46 +46,11 @@ constexpr float kOpenTime = 0.25f;
 constexpr std::array<Vector2, 3> kStarPlaces{Vector2{-175, 318}, Vector2{0, 348}, Vector2{175, 318}};
 constexpr std::array<float, 3> kStarSizes{150, 190, 150};
 
-engine::Image* Picture(GameObject* object, std::string_view sprite, bool raycast = false) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->sprite = engine::AtlasRegistry::Current().FindSprite(sprite);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-GameObject* Stretched(const char* name, GameObject* parent) {
-    GameObject* object = GameObject::Create(name, parent, true);
-    RectOf(object)->Stretch();
-    return object;
-}
+using popup::Picture;
+using popup::Stretched;
 
 // The popup grows in when it opens and shrinks away when it closes, in real time.
-void AddOpenClose(GameObject* root) {
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    engine::AnimatorState& open = animator->AddState("Open", kOpenTime);
-    open.tracks.push_back({"", engine::AnimProperty::Scale, {{0, {0.6f, 0.6f}}, {0.7f, {1.04f, 1.04f}}, {1, {1, 1}}}});
-    engine::AnimatorState& close = animator->AddState("Close", kOpenTime);
-    close.tracks.push_back({"", engine::AnimProperty::Scale, {{0, {1, 1}}, {1, {0.6f, 0.6f}}}});
-}
-
-struct ButtonParts {
-    engine::Image* back = nullptr;
-    engine::Text* text = nullptr;
-    CleanButton* button = nullptr;
-};
-
-ButtonParts MakeButton(const char* name, GameObject* parent, Vector2 size, Vector2 position, int textIndex) {
-    GameObject* object = PlacedChild(name, parent, {0.5f, 0}, size, position);
-    ButtonParts parts;
-    parts.back = Picture(object, ResultSpriteNames::button, true);
-    parts.back->type = engine::Image::Type::Sliced;
-    GameObject* label = PlacedChild("Text", object, {0.5f, 0.5f}, {size.x - 40, size.y - 20}, {0, 4});
-    parts.text = AddLabel(label, 44, engine::TextAlign::MiddleCenter, Color::White(), true);
-    label->AddComponent<LocalizingText>()->localizingIndex = textIndex;
-    parts.button = object->AddComponent<CleanButton>();
-    return parts;
-}
+constexpr popup::OpenCloseLook kOpenClose{kOpenTime, kOpenTime, 0.6f, 1.04f};
 
 void BuildHeader(GameObject* contents, ClearPopupSetter& setter) {
     GameObject* title = PlacedChild("TitleText", contents, {0.5f, 1}, {560, 90}, {0, -60});
@@ -134,13 +100,13 @@ void BuildPicture(GameObject* contents, ClearPopupSetter& setter) {
 
 void BuildButtons(GameObject* root, GameObject* contents, ClearPopupSetter& setter) {
     ClearPopupSetter* self = &setter;
-    const ButtonParts next = MakeButton("NextButton", contents, {400, 116}, {0, 164}, kTextNext);
+    const popup::ButtonParts next = popup::CapsuleButton("NextButton", contents, {400, 116}, {0, 164}, kTextNext);
     setter.buttonBack1 = next.back;
     setter.buttonText1 = next.text;
     next.button->onClicked.AddListener([self] { self->OnButton_Game_Clear_Next(); });
 
     GameObject* sub = Stretched("SubButtons", contents);
-    const ButtonParts retry = MakeButton("RetryButton", sub, {300, 92}, {0, 52}, kTextRetry);
+    const popup::ButtonParts retry = popup::CapsuleButton("RetryButton", sub, {300, 92}, {0, 52}, kTextRetry);
     retry.text->fontSize = 36;
     setter.buttonBack2 = retry.back;
     setter.buttonText2 = retry.text;
@@ -157,7 +123,7 @@ GameObject* CreateClearPopup(GameObject* parent) {
     RegisterResultSprites();
     GameObject* root = GameObject::Create("Fullscreen.Clear", parent, true);
     RectOf(root)->Stretch();
-    AddOpenClose(root);
+    popup::AddOpenClose(root, kOpenClose);
     // A popup over the whole screen: its own wash stands in for the dim background.
     auto* popup = root->AddComponent<Popup>();
     popup->backgroundColor = Color(0, 0, 0, 0.35f);

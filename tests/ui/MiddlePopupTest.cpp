@@ -47,7 +47,7 @@ void OpenQuit() {
     popups->OpenPopup_Main(popups->middle_Quit);
 }
 
-class MiddlePopupTest : public ShellTest {
+class MiddlePopupTest : public MiddlePopupShellTest {
 protected:
     MiddlePopupTest() {
         engine::Application::SetPaths({PLIMBERRY_TEST_BINARY_DIR "/middle-popup-data", PLIMBERRY_SOURCE_DIR "/Resources",
@@ -75,25 +75,9 @@ protected:
         shooter = GameObject::Create("BubbleShooter")->AddComponent<BubbleShooter>();
         game->bubbleShooter = shooter;
     }
-    MiddlePopupSetter* Current() const {
-        return dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get());
-    }
-    // Opens and lets the popup run its first frame and its window name settle.
-    MiddlePopupSetter* Open(const std::function<void(MainButtonManager&)>& open) {
-        open(*buttons);
-        Step();
-        Settle();
-        return Current();
-    }
-    static void Press(MiddlePopupSetter& setter, const std::string& button) {
-        GameObject* object = setter.gameObject()->Find(button);
-        ASSERT_NE(object, nullptr) << button;
-        object->GetComponent<CleanButton>()->onClicked.Invoke();
-    }
     static bool Shown(const MiddlePopupSetter& setter) { return !setter.GetComponent<Popup>()->isClosing(); }
 
     LanguageManager* language = nullptr;
-    MainButtonManager* buttons = nullptr;
     PopupOpener *gameOpener = nullptr, *coinOpener = nullptr, *smallOpener = nullptr;
     BubbleShooter* shooter = nullptr;
 };
@@ -277,7 +261,6 @@ TEST_F(MiddlePopupTest, TheStartBannerHoldsTheShotsUntilItHasGone) {
 class MiddlePopupShotTest : public MiddlePopupTest {
 protected:
     void TearDown() override {
-        engine::SetCurrentRenderer(nullptr);
         engine::Device::SetLanguageOverride("");
         MiddlePopupTest::TearDown();
     }
@@ -288,21 +271,13 @@ protected:
         SaveScreenshotIfAsked(shot, "PLIMBERRY_POPUP_SHOT", file);
         return shot;
     }
-    std::unique_ptr<engine::OffscreenRenderer> renderer = std::make_unique<engine::OffscreenRenderer>(720, 1280);
 };
 
 TEST_F(MiddlePopupShotTest, PauseAndStartDraw) {
     ASSERT_TRUE(renderer->ok());
-    engine::SetCurrentRenderer(renderer.get());
-    // As the game's popup canvas: 1280 units tall on every screen.
-    canvas->GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
-    scenes::RectOf(canvas)->sizeDelta = {720, 1280};
+    DrawLikeTheGame();
     engine::Device::SetLanguageOverride("en");
     language->Initialize();
-    // The board's night sky stands in for the level under the popups.
-    GameObject* board = GameObject::Create("Board", canvas, true);
-    scenes::RectOf(board)->Stretch();
-    board->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(40, 60, 120);
     const engine::PixelImage pause = Shoot([this] { buttons->OpenPopup_Pause(); }, "pause.png");
     // The panel's violet in the middle, the dim background at the edge.
     const engine::Color32 panel = pause.At(360, 700);
