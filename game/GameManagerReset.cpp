@@ -127,6 +127,9 @@ void GameManager::Reset() {
 
     ChangePixelLevelBackground();
     if (UserData* user = UserData::Instance()) user->SaveUsedInfo_Level(level, kReserveDays);
+    // The top bar names the level now loaded and shows its marks.
+    if (engine::Text* label = uiManager ? uiManager->inGameLevelLabel.Get() : nullptr) label->text = levelLabel;
+    CallHook(levelHooks.uiManagerLevelScrollPosSet);
 
     CallHook(levelHooks.uiManagerResolutionSet);
     if (cellMaker) cellMaker->SetCellBoxPosition(gridSizeX);

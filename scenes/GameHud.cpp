@@ -16,8 +16,14 @@
 #include "foundation/GlobalDefine.h"
 #include "game/GameManager.h"
 #include "scenes/BoardSprites.h"
+#include "scenes/HudFit.h"
 #include "scenes/HudPainting.h"
+#include "scenes/MainScreenPainting.h"
+#include "scenes/MainScreenRow.h"
+#include "ui/CleanButton.h"
 #include "ui/LocalizingText.h"
+#include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace scenes {
 
@@ -32,11 +38,16 @@ using engine::Vector2;
 constexpr int kTextScore = 70;
 constexpr int kTextShots = 71;
 constexpr int kTextFree = 49;
+constexpr int kTextLevel = 5;
 
 constexpr int kHudSortingOrder = 5;  // over the board, under the loading panel
 constexpr float kTopBarHeight = 176;
 constexpr float kBoosterBarHeight = 130;
 constexpr float kStarMarkSize = 50;
+constexpr float kLevelMarkSize = 36;
+// The pause button in the bar's top-right corner, and what stands left of it.
+constexpr Vector2 kPausePosition{-16, -14};
+constexpr float kBesidePause = -104;
 // Booster buttons left and right of the shooter, which stands in the middle of the bottom.
 constexpr std::array<float, 4> kBoosterX{-292, -172, 172, 292};
 constexpr std::array<float, 3> kStarMarkShare{0.5f, 0.7f, 0.9f};
@@ -107,6 +118,10 @@ void BuildScore(GameObject* topBar, GameManager& game) {
 
     GameObject* gauge = PlacedChild("ScoreGauge", box, {0, 1}, kScoreGaugeSize, {4, -100});
     Picture(gauge, HudSpriteNames::gaugeBack);
+    // On a tall phone the box is narrower than the gauge: the gauge shrinks with its stars to stay in it.
+    auto* fit = gauge->AddComponent<HudFit>();
+    fit->width = kScoreGaugeSize.x;
+    fit->margin = 8;
     game.scoreGauge = EmptyFill("ScoreGaugeFill", gauge, HudSpriteNames::gaugeFill, engine::FillMethod::Horizontal,
                                 engine::FillOriginLeft);
 
@@ -122,6 +137,45 @@ void BuildScore(GameObject* topBar, GameManager& game) {
         game.topStarImage[i] = image;
         game.starIntroTarget[i] = star->transform();
     }
+}
+
+// The pause button, the one the back key presses during a level. It lies on the display's canvas, over
+// the level's touch area, so its press never reaches the shooter as an aim.
+void BuildPauseButton(GameObject* topBar, GameHudObjects& objects) {
+    GameObject* button = PlacedChild("PauseButton", topBar, {1, 1}, {kPauseButtonSize, kPauseButtonSize}, kPausePosition);
+    Picture(button, HudSpriteNames::pause)->raycastTarget = true;
+    button->AddComponent<CleanButton>()->onClicked.AddListener([] { MainButtonManager::Instance()->OnButton_Pause(); });
+    objects.pauseButton = button;
+}
+
+// "Level" and the level's number on the score's title line, and under them the level's marks, held to the
+// right beside the pause button.
+void BuildLevelInfo(GameObject* topBar, GameHudObjects& objects) {
+    GameObject* number = PlacedChild("InGameLevelLabel", topBar, {1, 1}, {72, 34}, {kBesidePause, -16});
+    objects.levelLabel = AddLabel(number, 26, engine::TextAlign::MiddleLeft, Color::White(), true);
+    GameObject* title = PlacedChild("LevelTitle", topBar, {1, 1}, {160, 34}, {kBesidePause - 72 - 8, -16});
+    Caption(title, kTextLevel, 22, engine::TextAlign::MiddleRight);
+
+    objects.summaryPanel = PlacedChild("SummaryPanel", topBar, {1, 1}, {200, kLevelMarkSize}, {kBesidePause, -62});
+    auto* row = objects.summaryPanel->AddComponent<MarkRow>();
+    row->alignment = 1;
+    row->spacing = 4;
+    for (std::size_t i = 0; i < objects.marks.size(); ++i) {
+        GameObject* mark = PlacedChild("Mark_" + std::to_string(i), objects.summaryPanel, {0, 0.5f}, {kLevelMarkSize, kLevelMarkSize});
+        auto* image = mark->AddComponent<engine::Image>();
+        image->sprite = engine::AtlasRegistry::Current().FindSprite(kLevelMarkSprites[i]);
+        image->raycastTarget = false;
+        mark->SetActive(false);
+        objects.marks[i] = mark;
+    }
+    objects.summaryPanel->SetActive(false);
+}
+
+void HandToShell(const GameHudObjects& objects, UIManager& ui) {
+    ui.pauseButton = objects.pauseButton->GetComponent<CleanButton>();
+    ui.inGameLevelLabel = objects.levelLabel;
+    ui.summaryPanel = objects.summaryPanel;
+    for (std::size_t i = 0; i < objects.marks.size(); ++i) ui.levelSummaryButtonsInGame[i] = objects.marks[i];
 }
 
 void BuildStarFlight(GameObject* canvas, GameManager& game) {
@@ -160,6 +214,9 @@ void BuildBoosters(GameObject* canvas, GameManager& game, GameHudObjects& object
     rect->anchorMax = {1, 0};
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = {0, kBoosterBarHeight};
+    // The buttons are laid out for the reference width; a narrower screen shrinks the bar rather than cut
+    // the outer buttons off.
+    bar->AddComponent<HudFit>();
     objects.boosterBar = bar;
 
     for (std::size_t i = 0; i < kBoosterX.size(); ++i) {
@@ -198,8 +255,18 @@ void BuildBoosters(GameObject* canvas, GameManager& game, GameHudObjects& object
 
 }  // namespace
 
+void AddEdgeBarPlate(GameObject* bar, bool atTop) {
+    constexpr float kReach = 48;
+    GameObject* plateObject = GameObject::Create(atTop ? "TopBarPlate" : "BottomBarPlate", bar, true);
+    RectOf(plateObject)->Stretch();
+    RectOf(plateObject)->SetOffsetMin({6, atTop ? 0 : -kReach});
+    RectOf(plateObject)->SetOffsetMax({-6, atTop ? kReach : 0});
+    Picture(plateObject, HudSpriteNames::topBar)->type = engine::Image::Type::Sliced;
+}
+
 GameHudObjects BuildGameHud(engine::Scene& scene, GameManager& gameManager) {
     RegisterHudSprites();
+    RegisterMainSprites();
     GameHudObjects objects;
     objects.canvas = GameObject::CreateInScene("HudCanvas", scene, true);
     auto* canvas = objects.canvas->AddComponent<engine::Canvas>();
@@ -212,16 +279,13 @@ GameHudObjects BuildGameHud(engine::Scene& scene, GameManager& gameManager) {
     top->anchorMax = {1, 1};
     top->pivot = {0.5f, 1};
     top->sizeDelta = {0, kTopBarHeight};
-    // The plate reaches above the screen so that only its lower corners are rounded.
-    GameObject* plateObject = GameObject::Create("TopBarPlate", objects.topBar, true);
-    RectOf(plateObject)->Stretch();
-    RectOf(plateObject)->SetOffsetMin({6, 0});
-    RectOf(plateObject)->SetOffsetMax({-6, 48});
-    engine::Image* plate = Picture(plateObject, HudSpriteNames::topBar);
-    plate->type = engine::Image::Type::Sliced;
+    AddEdgeBarPlate(objects.topBar, true);
 
     BuildShotsSlot(objects.topBar, objects);
     BuildScore(objects.topBar, gameManager);
+    BuildLevelInfo(objects.topBar, objects);
+    BuildPauseButton(objects.topBar, objects);
+    if (UIManager* ui = gameManager.uiManager) HandToShell(objects, *ui);
     BuildCombo(objects.canvas, gameManager);
     BuildBoosters(objects.canvas, gameManager, objects);
     // Last, so the stars fly over everything else.

@@ -36,7 +36,7 @@
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
 #include "scenes/GridBlocks.h"
-#include "scenes/LevelMap.h"
+#include "scenes/MainScreen.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Scenes.h"
 #include "scenes/Sounds.h"
@@ -260,13 +260,13 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     GameObject* backdrop = StretchedPanel("Backdrop", objects.mainCanvas);
     backdrop->AddComponent<engine::Image>()->color = engine::Color::Black();
     AddTitleBackground(backdrop);
-    BuildLevelMap(objects.mainCanvas);
     // The start-up shows it; a bare board (the developer start) plays without it.
     objects.mainCanvas->SetActive(false);
     ui.mainCanvas = objects.mainCanvas;
 
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
     BuildPopups(scene, popups);
+    BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
     ui.popupCanvas = popups;
     objects.gameManager->topPopupCanvas = popups;
     objects.gameManager->bottomPopupCanvas = popups;

@@ -138,6 +138,21 @@ BoardCanvas PaintPopUp() {
     return canvas;
 }
 
+// The popups' round candy button with the two bars of a pause.
+BoardCanvas PaintPause() {
+    BoardCanvas canvas(Px(kPauseButtonSize), Px(kPauseButtonSize));
+    const Vector2 c = canvas.center();
+    const float r = canvas.width() * 0.5f - 2;
+    canvas.Fill(shapes::Circle(c + Vector2{0, 3}, r - 1), WithAlpha(kPlumDeep, 0.6f));
+    canvas.Fill(shapes::Circle(c, r), Color::White());
+    canvas.Fill(shapes::Circle(c, r - 6), Paint::Linear({0, 0}, {0, 2 * r}, Lighten(kCandy, 0.2f), Darken(kCandy, 0.25f)));
+    const float h = r * 0.36f, gap = r * 0.2f;
+    canvas.Fill(shapes::Union(shapes::Capsule(c + Vector2{-gap, -h}, c + Vector2{-gap, h}, 7),
+                              shapes::Capsule(c + Vector2{gap, -h}, c + Vector2{gap, h}, 7)),
+                Color::White());
+    return canvas;
+}
+
 std::shared_ptr<engine::SpriteAtlas> MakeHudAtlas() {
     auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kHudAtlas));
     for (PaintedSprite& p : PaintHudSprites()) {
@@ -168,6 +183,7 @@ std::vector<PaintedSprite> PaintHudSprites() {
     list.push_back({std::string(HudSpriteNames::countBadge), PaintCountBadge(), ppu});
     list.push_back({std::string(HudSpriteNames::comboBanner), PaintComboBanner(), ppu});
     list.push_back({std::string(HudSpriteNames::popUp), PaintPopUp(), ppu});
+    list.push_back({std::string(HudSpriteNames::pause), PaintPause(), ppu});
     return list;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the in-game heads-up display, painted once per run into the atlas "atlasHud": the top
 // bar's plate, the score gauge, the stars (lit, unlit and the big one that flies in), the shots badge, the
-// booster slots with their gauge rings and full glow, the combo banner and the bomb's pop-up. The stars go
+// booster slots with their gauge rings and full glow, the combo banner, the bomb's pop-up and the pause
+// button (the popups' round candy button, as their close button is). The stars go
 // under the names the game looks up ("UI_Star_Small", "UI_Star_Small_Off").
 #include <memory>
 #include <string_view>
@@ -27,11 +28,13 @@ struct HudSpriteNames final {
     static constexpr std::string_view countBadge = "Hud_CountBadge";    // the stock count's dot
     static constexpr std::string_view comboBanner = "Hud_ComboBanner";  // the ribbon behind the combo count
     static constexpr std::string_view popUp = "Hud_PopUp";              // the speech bubble over the bomb
+    static constexpr std::string_view pause = "Hud_Pause";              // the round pause button
 };
 
 // Sizes in canvas units of the pictures drawn at a fixed size; each is painted at twice its size.
 inline constexpr float kHudDetail = 2;
 inline constexpr engine::Vector2 kScoreGaugeSize{420, 30};
+inline constexpr float kPauseButtonSize = 72;
 
 // Every picture of the atlas, painted now (no engine needed).
 std::vector<PaintedSprite> PaintHudSprites();

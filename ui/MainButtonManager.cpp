@@ -1,10 +1,14 @@
 #include "ui/MainButtonManager.h"
 
+#include <algorithm>
+
 #include "foundation/AudioManager.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
+#include "game/TutorialManager.h"
 #include "ui/PopupList.h"
 #include "ui/PopupOpener.h"
 #include "ui/UIManager.h"
@@ -64,6 +68,11 @@ void MainButtonManager::OpenPopup_TutorialBubble_1(int kind) { OpenTutorialBubbl
 
 void MainButtonManager::OnButton_MoreBubbles() {
     OpenGame(GlobalDefine::window_more_bubble, &PopupList::middle_MoreBubbles, true);
+}
+
+void MainButtonManager::OnButton_Shortcut() {
+    const int next = std::min(UserData::LoadData("CLEAR_LEVEL", 0) + 1, GameManager::Instance()->levelCount);
+    TutorialManager::Instance()->CheckTutorialAndPlayGame(next);
 }
 
 void MainButtonManager::OpenPopup_RateUs() {

@@ -27,6 +27,10 @@ public:
     void OpenPopup_TutorialBubble_1(int kind);
     void OnButton_MoreBubbles();
 
+    // ---- Main screen ----
+    // The play button: the next level to play, through the level gate.
+    void OnButton_Shortcut();
+
     // ---- Main-screen popups ----
     void OpenPopup_RateUs();
     void OnButton_DailyBonus();

@@ -1,12 +1,15 @@
 // The heads-up display built into the game scene: every display object of the score, the stars, the combo
-// and the boosters handed to the game manager, its captions from the string table, and what it looks like
-// drawn headless. With PLIMBERRY_HUD_SHOT=dir set, the picture is saved there as hud.png to be looked at.
+// and the boosters handed to the game manager, its captions from the string table, what it looks like
+// drawn headless, and in a level started from the main screen the pause button and the level's number and
+// marks on every screen size (saved as hud_WxH.png when asked). With PLIMBERRY_HUD_SHOT=dir set, the picture is saved there as hud.png to be looked at.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,6 +28,16 @@
 #include "tests/game/GameSceneFixture.h"
 #include "ui/LanguageManager.h"
 #include "tests/support/Screenshot.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "foundation/UserData.h"
+#include "game/BubbleShooter.h"
+#include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/CleanButton.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/PopupType.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -126,6 +139,99 @@ TEST_F(GameHudTest, TheHudDrawsTheScoreGaugeAndBoostersOverTheBoard) {
     const engine::Color32 plate = image.At(650, 40);
     EXPECT_GT(plate.b, plate.g);
     EXPECT_NE(plate.r, static_cast<uint8_t>(engine::Camera::main()->backgroundColor.r * 255));
+}
+
+}  // namespace
+
+namespace {
+
+using engine::GameObject;
+
+// The level's top bar in a level started from the main screen.
+class GameHudInPlayTest : public LaunchedGameTest {
+protected:
+    void SetUp() override {
+        UserData::SaveData("CLEAR_LEVEL", 2);
+        Launch();
+        Tap(Ui()->mainPlayButton.Get());
+        ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); })) << "the level never came into play";
+        ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_in_game; }));
+    }
+
+    PopupType MiddlePopupType() const {
+        auto* popup = dynamic_cast<MiddlePopupSetter*>(engine::FindObjectOfType<PopupList>(true)->currentMiddlePopupSetter.Get());
+        return popup ? popup->popupType : PopupType::NONE;
+    }
+};
+
+TEST_F(GameHudInPlayTest, ThePauseButtonOpensThePauseAndFiresNoShot) {
+    UIManager& ui = *Ui();
+    BubbleShooter& shooter = *Shooter();
+    ASSERT_TRUE(ui.pauseButton);
+    EXPECT_EQ(ui.inGameLevelLabel->text, "3");
+    const int shots = shooter.leftBubbleCount;
+
+    Tap(ui.pauseButton->gameObject());
+    EXPECT_EQ(MiddlePopupType(), PopupType::PAUSE);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    // The press went to the button alone: the shooter never aimed.
+    EXPECT_FALSE(shooter.pointerDown);
+    EXPECT_FALSE(shooter.isShooting);
+
+    // Back in the level, the press has still not become a shot.
+    ASSERT_TRUE(StepUntil([&ui] { return ui.currentWindow == GlobalDefine::window_pause; }));
+    engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([this] { return MiddlePopupType() == PopupType::NONE && LevelInPlay(); }));
+    Step(FramesFor(1));
+    EXPECT_EQ(shooter.leftBubbleCount, shots);
+    EXPECT_FALSE(shooter.isShooting);
+
+    // The back key in the level presses the same button.
+    ASSERT_TRUE(StepUntil([&ui] { return ui.currentWindow == GlobalDefine::window_in_game; }));
+    engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
+    Step(3);
+    EXPECT_EQ(MiddlePopupType(), PopupType::PAUSE);
+}
+
+TEST_F(GameHudInPlayTest, TheTopBarAndTheBoostersFitEveryScreen) {
+    UIManager& ui = *Ui();
+    GameObject* topBar = ui.inGameLevelLabel->gameObject()->parent();
+    GameObject* score = topBar->Find("ScoreBox/ScoreLabel");
+    ASSERT_NE(score, nullptr);
+    // The most a level shows at once: pixel art, a hard grade and a reward, beside a six-digit score.
+    const std::vector<std::size_t> marks{0, 3, 4};
+    ui.summaryPanel->SetActive(true);
+    for (std::size_t i : marks) ui.levelSummaryButtonsInGame[i]->SetActive(true);
+    Game()->scoreLabel->text = "999,999";
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1080, 2340}, {1536, 2048}, {1080, 1920}}) {
+        SetScreen(width, height);
+        Step(2);
+        const std::string name = std::to_string(width) + "x" + std::to_string(height);
+        const engine::Rect pause = ScreenRect(ui.pauseButton->gameObject());
+        EXPECT_GE(pause.x, 0) << name;
+        EXPECT_LE(pause.x + pause.width, static_cast<float>(width) + 0.5f) << name;
+        EXPECT_LE(pause.y + pause.height, static_cast<float>(height) + 0.5f) << name;
+        const float units = static_cast<float>(height) / 1280.f;  // screen pixels to one canvas unit
+        ASSERT_GT(Game()->scoreLabel->preferredWidth(), 0) << name;
+        const float digitsEnd = ScreenRect(score).x + Game()->scoreLabel->preferredWidth() * units;
+        for (std::size_t i : marks) {
+            const engine::Rect r = ScreenRect(ui.levelSummaryButtonsInGame[i].Get());
+            EXPECT_LE(r.x + r.width, pause.x) << name << " mark " << i;
+            EXPECT_LE(digitsEnd, r.x) << name << " mark " << i;
+        }
+        const engine::Rect level = ScreenRect(ui.inGameLevelLabel->gameObject());
+        EXPECT_LE(level.x + level.width, pause.x) << name;
+        // The gauge and the booster buttons stand whole on the screen.
+        const engine::Rect gauge = ScreenRect(topBar->Find("ScoreBox/ScoreGauge"));
+        EXPECT_LE(gauge.x + gauge.width, static_cast<float>(width) - 6 * units) << name;
+        for (std::size_t i = 0; i < Game()->itemGaugeImageTransform.size(); ++i) {
+            const engine::Rect booster = ScreenRect(Game()->itemGaugeImageTransform[i]->gameObject());
+            EXPECT_GE(booster.x, 0) << name << " booster " << i;
+            EXPECT_LE(booster.x + booster.width, static_cast<float>(width)) << name << " booster " << i;
+        }
+
+        SaveShotIfAsked("PLIMBERRY_HUD_SHOT", "hud_" + name + ".png");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "scenes/MainScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+namespace scenes {
+
+void MainScreenFit::Fit() {
+    engine::RectTransform* canvas = screen.Get();
+    if (!canvas) return;
+    const engine::Rect bounds = canvas->rect();
+    if (engine::RectTransform* map = mapArea.Get()) {
+        const float inset = -std::max(0.f, bounds.width - kMapMaxWidth);
+        if (map->sizeDelta.x != inset) map->sizeDelta.x = inset;
+    }
+    if (engine::RectTransform* back = backdrop.Get()) {
+        const float cover = std::max({1.f, bounds.width / back->sizeDelta.x, bounds.height / back->sizeDelta.y});
+        if (back->localScale.x != cover) back->localScale = {cover, cover, 1};
+    }
+}
+
+}  // namespace scenes

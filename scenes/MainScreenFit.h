@@ -1,0 +1,27 @@
+#pragma once
+// Fits the main screen to screens wider than the reference portrait (tablets): the level map keeps the
+// width its rows are laid out for and stands in the middle, and the backdrop grows until it covers the whole
+// screen, so no edge of it shows. On phones neither changes anything.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace scenes {
+
+class MainScreenFit final : public engine::Component {
+public:
+    static constexpr float kMapMaxWidth = 720;
+
+    engine::Ref<engine::RectTransform> mapArea;   // stretched across the screen
+    engine::Ref<engine::RectTransform> backdrop;  // placed in the middle at its own size
+    engine::Ref<engine::RectTransform> screen;    // the canvas it fits to
+
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+    void Fit();
+};
+
+}  // namespace scenes
