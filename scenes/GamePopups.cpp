@@ -7,8 +7,11 @@
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
+#include "game/TutorialManager.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
+#include "scenes/RewardPopups.h"
+#include "scenes/TutorialPopups.h"
 #include "ui/MainButtonManager.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
@@ -38,12 +41,15 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     list->popupOpener_Game_CoinButton = Opener("PopupOpener_Game_CoinButton", listObject, popupCanvas);
     list->popupOpener_Small = Opener("PopupOpener_Small", listObject, popupCanvas);
     SetMiddlePopupNames(*list);
+    RegisterTutorialPopups(*list, popupCanvas);
+    RegisterRewardPopups(*list);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
 }
 
 void WirePopupHooks(GameManager& game) {
+    WireTutorialHooks(game);
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };
@@ -55,6 +61,7 @@ void WirePopupHooks(GameManager& game) {
     hooks.mainButtonManagerOpenPopup_GameReward = [](int index, int count) {
         MainButtonManager::Instance()->OpenPopup_GameReward(index, count);
     };
+    game.tutorialManager()->hooks.mainButtonManagerOpenPopup_RateUs = [] { MainButtonManager::Instance()->OpenPopup_RateUs(); };
     // The continue paid by a rewarded video closes the out-of-shots popup that offered it.
     hooks.popupListCloseMiddlePopup = [] {
         if (auto* setter = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get()))

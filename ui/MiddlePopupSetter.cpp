@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Debug.h"
+#include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "game/GameManager.h"
 #include "ui/CleanButton.h"
@@ -128,6 +131,12 @@ void MiddlePopupSetter::Fill() {
             SetText(contentsText, language->GetText(GlobalDefine::specialBubbleText_1_Contents[static_cast<std::size_t>(kind)]));
         } else {
             Debug::LogWarning("Wrong Special Bubble Index : {0}_{1:00}", specialCategory, kind);
+        }
+        // The picture is looked up whatever the category: its name carries the category and the kind. A kind
+        // without a picture shows none rather than a blank plate.
+        if (engine::Image* image = tutorialImage.Get()) {
+            image->sprite = engine::AtlasRegistry::Current().FindSprite(Format(GlobalDefine::resTutorialBubble, specialCategory, kind));
+            image->SetEnabled(image->sprite != nullptr);
         }
     }
 }

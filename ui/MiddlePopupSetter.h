@@ -9,12 +9,15 @@
 //   MiddlePopupSetterGame.cpp   the in-game buttons (close, retry, quit, fail, out of shots, reward, tutorials)
 //   MiddlePopupSetterCoins.cpp  the buttons that spend coins (continue, more shots, more boosters)
 //   MiddlePopupSetterMain.cpp   the main-screen buttons
+//   MiddlePopupSetterRate.cpp   the rating popup, the wheel's close and the legal pages
+//   MiddlePopupSetterConsent.cpp the consent buttons and the rewarded-video request
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "ui/MiddlePopupHooks.h"
 #include "ui/PopupType.h"
 
 namespace engine {
@@ -52,6 +55,9 @@ public:
     int specialCategory = 0;
     engine::Ref<PopupOpener> _popupOpener;
 
+    // The tracking consent, filled by the scene.
+    static inline MiddlePopupHooks hooks;
+
     // ---- Creation, pause and close (MiddlePopupSetter.cpp) ----
     void Awake() override;
     void Start() override;
@@ -80,6 +86,18 @@ public:
     // ---- Main-screen buttons (MiddlePopupSetterMain.cpp) ----
     void OnButton_Main_Close(std::string_view window);
     void OnButton_Main_Quit();
+
+    // ---- Rating, the wheel's close and the legal pages (MiddlePopupSetterRate.cpp) ----
+    void OnButton_Main_RateUs();
+    void OnButton_Main_LuckySpin_Close();
+    void OnButton_TermsOfService();
+    void OnButton_PrivacyPolicy();
+
+    // ---- Consent and rewarded videos (MiddlePopupSetterConsent.cpp) ----
+    void OnButton_RequestAD_RewardVideo(int slot);
+    void OnButton_GDPR_EU();
+    void OnButton_GDPR_KO();
+    void OnButton_Tracking();
 
 private:
     void PickOpener();

@@ -79,6 +79,7 @@ void MiddlePopupSetter::OnButton_Game_OutOfShots_Close() {
 }
 
 void MiddlePopupSetter::OnButton_Game_Reward_Close() {
+    if (closed) return;  // a second tap while it shrinks away must not open a second clear popup
     CloseTo(GlobalDefine::window_clear);
     PopupList* popups = PopupList::Instance();
     popups->OpenPopup_Fullscreen(popups->fullscreen_Clear);

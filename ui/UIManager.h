@@ -5,6 +5,7 @@
 //   UIManagerFade.cpp    the black fade that swaps screens at full black and hands over to the level
 //   UIManagerSplash.cpp  the title panel over the first load of the grid
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
+//   UIManagerReview.cpp  the store page the rating is left on
 // It also keeps what the board reads: the sizes the screen fit works out for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by, and the player's haptics switch.
 #include <array>
@@ -39,6 +40,7 @@ public:
     float topbarHeight = 5;
     bool soundOn = true;
     bool vibrationOn = true;
+    bool spinnerStop = false;  // the lucky wheel is slowing to its stop: its popup cannot be closed
 
     // ---- Window name (an empty text is no name: a change settling, or nothing asked for yet) ----
     std::string currentWindow;        // the settled name; blanked by every button handler before it acts
@@ -88,6 +90,8 @@ public:
     // The main screen is not shown and no popup is up.
     bool IsEnableShowResume() const;
     void Rated();
+    // Opens the game's store page, where the player leaves the rating (UIManagerReview.cpp).
+    void ReviewURLOpen();
 
     // ---- Window name and back key (UIManagerWindow.cpp) ----
     // Changes the window name: blank at once, `screen` 0.6 s of real time later; an empty `screen` goes back

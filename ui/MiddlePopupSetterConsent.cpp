@@ -1,0 +1,47 @@
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/ui/Toggle.h"
+#include "foundation/UserData.h"
+#include "ui/ButtonRewardSetter.h"
+#include "ui/MiddlePopupSetter.h"
+
+namespace {
+
+void CallHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// Korea asks for two separate agreements, the terms and the privacy policy, both required.
+bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
+    if (toggles.size() < 2) return false;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const engine::Toggle* toggle = toggles[i].Get();
+        if (!toggle || !toggle->isOn()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The video is asked for through the same hook as the reward button's: the ad service has one door.
+void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) {
+    if (const auto& request = ButtonRewardSetter::hooks.requestAD_RewardVideo) request(slot);
+}
+
+void MiddlePopupSetter::OnButton_GDPR_EU() {
+    if (closed) return;  // the agreement is given once; the tracking question must not come twice
+    UserData::SaveData("AGREEMENT_EU", true);
+    PopupClose();
+    CallHook(hooks.trackingConsentManagerShowConsentView);
+}
+
+void MiddlePopupSetter::OnButton_GDPR_KO() {
+    if (closed || !BothAgreed(toggles)) return;
+    UserData::SaveData("AGREEMENT_KO", true);
+    PopupClose();
+    CallHook(hooks.trackingConsentManagerShowConsentView);
+}
+
+void MiddlePopupSetter::OnButton_Tracking() { CallHook(hooks.trackingConsentManagerOnTouchConsentViewOKBtn); }
