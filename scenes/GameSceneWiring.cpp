@@ -9,6 +9,7 @@
 #include "game/BubbleShooter.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "game/LevelPlay.h"
 #include "game/PoolManager.h"
 #include "game/TutorialManager.h"
@@ -121,6 +122,9 @@ void WireLevelHooks(const GameSceneObjects& objects) {
             if (button) button->ButtonUpdate();
     };
     if (objects.tutorialManager) WireTutorialShell(objects.tutorialManager->hooks, ui, objects.gameManager);
+    // A level left by its close or quit buttons settles on its game type's home window.
+    if (GameMode* mode = engine::FindObjectOfType<GameMode>(true))
+        mode->hooks.uiManagerOpenWindow = [ui](const std::string& name) { ui->OpenWindow(name); };
 }
 
 void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleShooter& shooter, UIManager& ui,

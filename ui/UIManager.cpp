@@ -8,6 +8,7 @@
 #include "foundation/Debug.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
+#include "ui/MainButtonManager.h"
 #include "engine/ui/Text.h"
 
 void UIManager::Start() {
@@ -25,8 +26,8 @@ void UIManager::OnApplicationPause(bool paused) {
     if (paused) {
         if (hooks.resolutionSet) hooks.resolutionSet();
         const bool mainShown = mainCanvas && mainCanvas->activeSelf();
-        if (!mainShown && IsEnableShowResume() && hooks.mainButtonManagerOpenPopup_Resume)
-            hooks.mainButtonManagerOpenPopup_Resume();
+        // A level left running in the background is found paused on return.
+        if (!mainShown && IsEnableShowResume()) MainButtonManager::Instance()->OpenPopup_Resume();
     } else if (hooks.checkCountTime) {
         hooks.checkCountTime();
     }

@@ -25,6 +25,4 @@ struct UIManagerHooks {
     std::function<void()> resolutionSet;
     // CoinButtonSetter.RefreshCoin: the top-bar coin button shows the coins.
     std::function<void()> coinButtonRefreshCoin;
-    // MainButtonManager.OpenPopup_Resume: the resume popup.
-    std::function<void()> mainButtonManagerOpenPopup_Resume;
 };
