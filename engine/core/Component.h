@@ -39,7 +39,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The engine skips, from the next frame on, a component whose Update is this empty one; so an override
+    // never calls it.
+    virtual void Update() { updateIsEmpty = true; }
+    bool skipsUpdate() const { return updateIsEmpty; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -74,6 +77,7 @@ private:
     bool started = false;
     bool enabledCalled = false;  // OnEnable has run and OnDisable has not
     bool destroyCalled = false;
+    bool updateIsEmpty = false;  // its class has no Update of its own (found on the first call)
     std::vector<std::shared_ptr<RoutineState>> routines;  // started here and maybe still running
 };
 

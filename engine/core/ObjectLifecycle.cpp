@@ -29,7 +29,7 @@ void Guarded(Component* c, const char* what, F&& call) {
 void CollectUpdates(GameObject* object, std::vector<Tracked<Component>>& out) {
     if (!object->activeSelf() || object->IsDestroyRequested()) return;
     for (const auto& c : object->AllComponents())
-        if (c->enabled() && !c->IsDestroyRequested()) out.emplace_back(c.get());
+        if (c->enabled() && !c->IsDestroyRequested() && !c->skipsUpdate()) out.emplace_back(c.get());
     for (const auto& child : object->children()) CollectUpdates(child.get(), out);
 }
 

@@ -4,16 +4,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/SdlStretchCache.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+
+// How far past the drawing area a piece may reach and still leave no pixel: SDL cuts the float rectangle
+// to whole pixels (less than one pixel either way) and a turned piece lands within a pixel or two of its
+// exact bounds.
+constexpr float kCullMargin = 4;
+
+// The screen box a piece covers, turned about `pivot` by `degrees` (clockwise on screen).
+Rect TurnedBounds(Rect dest, Vector2 pivot, float degrees) {
+    if (degrees == 0) return dest;
+    const float radians = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const Vector2 corners[4] = {{dest.x, dest.y}, {dest.x + dest.width, dest.y}, {dest.x, dest.y + dest.height},
+                                {dest.x + dest.width, dest.y + dest.height}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = corners[i].x - pivot.x, dy = corners[i].y - pivot.y;
+        const float x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+        if (i == 0 || x < minX) minX = x;
+        if (i == 0 || x > maxX) maxX = x;
+        if (i == 0 || y < minY) minY = y;
+        if (i == 0 || y > maxY) maxY = y;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The whole pixels a clip rectangle keeps: every pixel it touches.
+SDL_Rect ClipPixels(const Rect& c) {
+    const int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
+    return {left, top, static_cast<int>(std::ceil(c.x + c.width)) - left, static_cast<int>(std::ceil(c.y + c.height)) - top};
+}
+
+bool Misses(Rect box, Rect area) {
+    return box.x >= area.x + area.width + kCullMargin || box.x + box.width <= area.x - kCullMargin ||
+           box.y >= area.y + area.height + kCullMargin || box.y + box.height <= area.y - kCullMargin;
+}
 
 Rect Intersect(Rect a, Rect b) {
     const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -31,12 +69,17 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
     handle = renderer;
     if (handle) {
         textures = std::make_unique<SdlTextureCache>(handle);
+        // Kept stretches only pay where the stretching is done on the processor, for every draw.
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(handle, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+            stretches = std::make_unique<SdlStretchCache>(handle);
         SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
 }
 
 void SdlRenderer::Detach() {
-    textures.reset();  // the copies go before the renderer that made them
+    stretches.reset();  // the copies go before the renderer that made them
+    textures.reset();
     if (handle) SDL_DestroyRenderer(handle);
     handle = nullptr;
 }
@@ -63,6 +106,7 @@ void SdlRenderer::Clear(Color color) {
     SDL_RenderSetClipRect(handle, nullptr);
     SDL_SetRenderDrawColor(handle, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderClear(handle);
+    if (stretches) stretches->NextFrame();
 }
 
 void SdlRenderer::FillRect(Rect dest, Color color) {
@@ -74,20 +118,30 @@ void SdlRenderer::FillRect(Rect dest, Color color) {
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (!handle || clippedAway() || draw.tint.a <= 0 || draw.dest.width <= 0 || draw.dest.height <= 0) return;
-    SDL_Texture* texture = textures->Get(sprite.texture());
+    bool opaque = false;
+    SDL_Texture* texture = textures->Get(sprite.texture(), &opaque);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, Channel(draw.tint.r), Channel(draw.tint.g), Channel(draw.tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(draw.tint.a));
+    const bool upright = draw.rotationDegrees == 0 && !draw.flipX && !draw.flipY;
+    // Blending a fully opaque picture leaves exactly its own pixels, so an upright one is copied instead,
+    // which is many times cheaper (a turned copy takes another way through SDL, which keeps blending).
+    const SDL_BlendMode blend = upright && opaque && Channel(draw.tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, blend);
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     // Every piece turns about the one pivot of the whole picture, so a rotated nine-slice stays whole.
     const Vector2 pivot{draw.dest.x + draw.pivot.x * draw.dest.width, draw.dest.y + draw.pivot.y * draw.dest.height};
 
-    std::vector<SlicePiece> pieces;
-    if (draw.nineSlice && sprite.hasBorder())
-        pieces = SliceSprite(sprite.rect(), sprite.border(), draw.dest, draw.borderScale);
-    else
-        pieces.push_back({sprite.rect(), draw.dest});
-    for (SlicePiece& piece : pieces) {
+    // A board taller than the screen has most of its bubbles above or below it; the software renderer
+    // would still scale each of them into a scratch picture before finding that nothing shows.
+    const Rect area = visibleArea();
+    if (Misses(TurnedBounds(draw.dest, pivot, draw.rotationDegrees), area)) return;
+
+    SlicePiece single{sprite.rect(), draw.dest};
+    std::vector<SlicePiece> sliced;
+    const bool nine = draw.nineSlice && sprite.hasBorder();
+    if (nine) sliced = SliceSprite(sprite.rect(), sprite.border(), draw.dest, draw.borderScale);
+    for (SlicePiece& piece : nine ? std::span<SlicePiece>(sliced) : std::span<SlicePiece>(&single, 1)) {
         // A mirrored picture mirrors where its pieces sit as well as each piece.
         if (draw.flipX) piece.dest.x = draw.dest.x + draw.dest.width - (piece.dest.x - draw.dest.x) - piece.dest.width;
         if (draw.flipY) piece.dest.y = draw.dest.y + draw.dest.height - (piece.dest.y - draw.dest.y) - piece.dest.height;
@@ -95,10 +149,67 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
                            static_cast<int>(std::lround(piece.source.width)),
                            static_cast<int>(std::lround(piece.source.height))};
         const SDL_FRect dst{piece.dest.x, piece.dest.y, piece.dest.width, piece.dest.height};
+        if (nine && Misses(TurnedBounds(piece.dest, pivot, draw.rotationDegrees), area)) continue;
+        if (blend == SDL_BLENDMODE_NONE && sprite.texture()->filterMode() == FilterMode::Point && src.w == 1 &&
+            src.h == 1 && StretchesWhole(dst)) {
+            // One pixel spread without smoothing is one colour.
+            const Color32 c = sprite.texture()->pixels().At(src.x, src.y);
+            if (const SdlStretchCache::Plain plain = SdlStretchCache::Plain::Of(c.r, c.g, c.b, c.a); plain.is) {
+                FillPlain(plain, draw.tint, dst);
+                continue;
+            }
+        }
+        SdlStretchCache::Plain plain;
+        if (upright && sprite.texture()->filterMode() == FilterMode::Bilinear)
+            if (SDL_Texture* stretched = StretchedFor(sprite, src, dst, &plain)) {
+                // The stretch of an opaque part of a picture (the middle of a framed panel) is opaque too.
+                const bool copy = plain.opaque && Channel(draw.tint.a) == 255;
+                if (plain.is && copy) {
+                    FillPlain(plain, draw.tint, dst);
+                    continue;
+                }
+                SDL_SetTextureColorMod(stretched, Channel(draw.tint.r), Channel(draw.tint.g), Channel(draw.tint.b));
+                SDL_SetTextureAlphaMod(stretched, Channel(draw.tint.a));
+                SDL_SetTextureBlendMode(stretched, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopyF(handle, stretched, nullptr, &dst);
+                continue;
+            }
         const SDL_FPoint centre{pivot.x - piece.dest.x, pivot.y - piece.dest.y};
         SDL_RenderCopyExF(handle, texture, &src, &dst, draw.rotationDegrees, &centre,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderer::StretchesWhole(const SDL_FRect& dest) const {
+    // SDL places a copy on whole pixels by cutting the fractions off.
+    const SDL_Rect target{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                          static_cast<int>(dest.h)};
+    if (target.w <= 0 || target.h <= 0) return false;
+    // A copy that sticks out of the screen is stretched whole and then cut; one inside the screen is cut
+    // by the clip before it is stretched (a one-pixel picture cut so can come to nothing at all).
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(handle, &w, &h);
+    const bool outsideScreen = target.x < 0 || target.y < 0 || target.x + target.w > w || target.y + target.h > h;
+    if (outsideScreen || clips.empty()) return true;
+    const SDL_Rect clip = ClipPixels(clips.back());
+    return target.x >= clip.x && target.y >= clip.y && target.x + target.w <= clip.x + clip.w &&
+           target.y + target.h <= clip.y + clip.h;
+}
+
+SDL_Texture* SdlRenderer::StretchedFor(const Sprite& sprite, const SDL_Rect& source, const SDL_FRect& dest,
+                                       SdlStretchCache::Plain* plain) {
+    const int width = static_cast<int>(dest.w), height = static_cast<int>(dest.h);
+    if (!stretches || (width == source.w && height == source.h) || !StretchesWhole(dest)) return nullptr;
+    return stretches->Get(sprite.texture(), {source.x, source.y, source.w, source.h}, width, height, plain);
+}
+
+void SdlRenderer::FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest) {
+    // An opaque copy tints each channel by its share: a full channel becomes the tint's, an empty one stays 0.
+    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(handle, plain.r ? Channel(tint.r) : 0, plain.g ? Channel(tint.g) : 0,
+                           plain.b ? Channel(tint.b) : 0, 255);
+    SDL_RenderFillRectF(handle, &dest);
+    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::PushClip(Rect screenRect) {
@@ -121,11 +232,15 @@ void SdlRenderer::ApplyClip() {
         SDL_RenderSetClipRect(handle, nullptr);  // nothing draws while clipped away, see clippedAway()
         return;
     }
-    const Rect& c = clips.back();
-    const int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
-    const SDL_Rect rect{left, top, static_cast<int>(std::ceil(c.x + c.width)) - left,
-                        static_cast<int>(std::ceil(c.y + c.height)) - top};
+    const SDL_Rect rect = ClipPixels(clips.back());
     SDL_RenderSetClipRect(handle, &rect);
+}
+
+Rect SdlRenderer::visibleArea() const {
+    if (!clips.empty()) return clips.back();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(handle, &w, &h);
+    return {0, 0, static_cast<float>(w), static_cast<float>(h)};
 }
 
 PixelImage SdlRenderer::ReadPixels() {

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlStretchCache.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -37,10 +41,21 @@ protected:
 
 private:
     void ApplyClip();
+    // Where drawing can show now: the clip in force, or the whole output.
+    Rect visibleArea() const;
+    // Whether SDL stretches a copy over `dest` whole and only then cuts it to the screen and the clip.
+    bool StretchesWhole(const SDL_FRect& dest) const;
+    // The kept stretch that draws `source` of the sprite's texture over `dest` exactly as SDL would
+    // stretch it there, or nullptr when SDL is to draw it itself.
+    SDL_Texture* StretchedFor(const Sprite& sprite, const SDL_Rect& source, const SDL_FRect& dest,
+                              SdlStretchCache::Plain* plain);
+    // Draws a plain opaque picture tinted by `tint` over `dest` as a fill of the colour it comes to.
+    void FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest);
     bool clippedAway() const { return !clips.empty() && (clips.back().width <= 0 || clips.back().height <= 0); }
 
     SDL_Renderer* handle = nullptr;
     std::unique_ptr<SdlTextureCache> textures;
+    std::unique_ptr<SdlStretchCache> stretches;
     std::vector<Rect> clips;  // each already intersected with the one below
 };
 

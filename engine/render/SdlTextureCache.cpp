@@ -33,15 +33,18 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     }
     SDL_UpdateTexture(entry.uploaded, nullptr, image.rgba.data(), image.width * 4);
     entry.version = texture.version();
+    entry.opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && entry.opaque; i += 4) entry.opaque = image.rgba[i] == 255;
     return true;
 }
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture>& texture, bool* opaque) {
     if (!texture || texture->pixels().empty()) return nullptr;
     Entry& entry = entries[texture->id()];
     if (entry.source.expired()) entry.source = texture;
     if (!entry.uploaded || entry.version != texture->version())
         if (!Upload(*texture, entry)) return nullptr;
+    if (opaque) *opaque = entry.opaque;
     return entry.uploaded;
 }
 

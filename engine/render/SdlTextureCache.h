@@ -19,8 +19,9 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The uploaded copy, nullptr when the texture is empty or cannot be uploaded.
-    SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
+    // The uploaded copy, nullptr when the texture is empty or cannot be uploaded. `opaque`, when given,
+    // tells whether every pixel of the texture is fully opaque.
+    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, bool* opaque = nullptr);
     // Frees the copies of textures nobody holds any more (once a frame is enough).
     void Sweep();
     int size() const { return static_cast<int>(entries.size()); }
@@ -31,6 +32,7 @@ private:
         SDL_Texture* uploaded = nullptr;
         uint32_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
 

@@ -1,0 +1,115 @@
+#include "engine/render/SdlStretchCache.h"
+
+#include <SDL.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// A stretch not drawn for this many frames goes (a popup that closed, a bubble size no longer shown).
+constexpr uint64_t kKeepFrames = 30;
+// At most this many pixels are kept in stretches (64 MB); past it, new sizes are left to SDL.
+constexpr std::size_t kPixelBudget = std::size_t{16} << 20;
+
+std::size_t PixelCount(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+
+}  // namespace
+
+SdlStretchCache::Plain SdlStretchCache::Plain::Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const auto channel = [](uint8_t v) { return v == 0 || v == 255; };
+    if (a != 255 || !channel(r) || !channel(g) || !channel(b)) return {};
+    return {true, r, g, b, true};
+}
+
+std::size_t SdlStretchCache::KeyHash::operator()(const Key& k) const {
+    uint64_t h = k.texture * 0x9E3779B97F4A7C15ull ^ k.version;
+    for (int v : {k.source.x, k.source.y, k.source.width, k.source.height, k.width, k.height})
+        h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+    return static_cast<std::size_t>(h);
+}
+
+SdlStretchCache::~SdlStretchCache() {
+    for (auto& [key, entry] : entries)
+        if (entry.stretched) SDL_DestroyTexture(entry.stretched);
+}
+
+SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
+                                  Plain* plain) {
+    if (!texture || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
+    const Key key{texture->id(), texture->version(), source, width, height};
+    auto [it, added] = entries.try_emplace(key);
+    Entry& entry = it->second;
+    entry.lastFrame = frame;
+    if (added) {
+        entry.source = texture;
+        return nullptr;
+    }
+    if (!entry.stretched && pixelsHeld + PixelCount(width, height) <= kPixelBudget) {
+        entry.stretched = Stretch(*texture, source, width, height, entry.plain);
+        if (entry.stretched) pixelsHeld += PixelCount(width, height);
+    }
+    if (plain) *plain = entry.plain;
+    return entry.stretched;
+}
+
+namespace {
+
+SdlStretchCache::Plain PlainColour(const SDL_Surface& surface) {
+    const auto* first = static_cast<const uint8_t*>(surface.pixels);
+    SdlStretchCache::Plain plain = SdlStretchCache::Plain::Of(first[0], first[1], first[2], first[3]);
+    plain.opaque = true;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w * 4; x += 4) {
+            plain.opaque = plain.opaque && row[x + 3] == 255;
+            plain.is = plain.is && row[x] == first[0] && row[x + 1] == first[1] && row[x + 2] == first[2] && row[x + 3] == 255;
+        }
+    }
+    return plain;
+}
+
+}  // namespace
+
+SDL_Texture* SdlStretchCache::Stretch(const Texture& texture, Source source, int width, int height, Plain& plain) {
+    const PixelImage& image = texture.pixels();
+    if (image.empty() || source.x < 0 || source.y < 0 || source.x + source.width > image.width ||
+        source.y + source.height > image.height)
+        return nullptr;
+    // SDL only reads the picture through this surface.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    const SDL_Rect area{source.x, source.y, source.width, source.height};
+    if (from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0) {
+        made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (made && SDL_UpdateTexture(made, nullptr, to->pixels, to->pitch) != 0) {
+            SDL_DestroyTexture(made);
+            made = nullptr;
+        }
+        if (made) plain = PlainColour(*to);
+    }
+    if (to) SDL_FreeSurface(to);
+    if (from) SDL_FreeSurface(from);
+    return made;
+}
+
+void SdlStretchCache::NextFrame() {
+    ++frame;
+    for (auto it = entries.begin(); it != entries.end();) {
+        const Entry& entry = it->second;
+        if (frame - entry.lastFrame <= kKeepFrames && !entry.source.expired()) {
+            ++it;
+            continue;
+        }
+        if (entry.stretched) {
+            SDL_DestroyTexture(entry.stretched);
+            pixelsHeld -= PixelCount(it->first.width, it->first.height);
+        }
+        it = entries.erase(it);
+    }
+}
+
+}  // namespace engine
