@@ -3,9 +3,10 @@
 // scenes and runs the frame loop.
 //
 //   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
-//             [--screen WxH] [--editor] [--level N]
+//             [--screen WxH] [--editor] [--level N] [--test-panel]
 //
-// `--level N` is the developer start: the game scene at once, playing level N.
+// `--level N` is the developer start: the game scene at once, playing level N. `--test-panel` shows the
+// developer panel in the game scene.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,13 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "scenes/Scenes.h"
+#include "scenes/TestPanel.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
-    "[--screen WxH] [--editor] [--level N]";
+    "[--screen WxH] [--editor] [--level N] [--test-panel]";
 constexpr const char* kTitleScene = "01.TitleScene";
 constexpr const char* kEditorScene = "00.LevelEditor";
 
@@ -48,6 +50,7 @@ struct Options {
     int screenHeight = 1280;
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
+    bool testPanel = false;
 };
 
 // Whole positive or zero numbers only, read the same in every locale.
@@ -83,6 +86,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             options.headless = true;
         } else if (arg == "--editor") {
             options.editor = true;
+        } else if (arg == "--test-panel") {
+            options.testPanel = true;
         } else if (arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--resources" ||
                    arg == "--screen" || arg == "--level") {
             const char* given = value();
@@ -183,6 +188,7 @@ int Run(const Options& options) {
         SetUpServices(run, options, *backends.renderer);
 
         scenes::RegisterScenes();
+        scenes::ShowTestPanelInGameScenes(options.testPanel);
         const char* first = options.editor ? kEditorScene : kTitleScene;
         if (!engine::SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "%s\n", options.editor ? "The level editor is not built yet."

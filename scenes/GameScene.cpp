@@ -27,23 +27,27 @@
 #include "game/GameThemes.h"
 #include "game/LevelPlay.h"
 #include "game/PoolManager.h"
-#include "game/TutorialManager.h"
 #include "game/ResourceManager.h"
+#include "game/TitleManager.h"
+#include "game/TutorialManager.h"
 #include "scenes/BoardRoof.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
+#include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainScreen.h"
-#include "scenes/ShooterQueueMotion.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
+#include "scenes/TestPanel.h"
 #include "scenes/TitleScene.h"
 #include "scenes/TouchArea.h"
 #include "ui/LanguageManager.h"
 #include "ui/ScaleAnalyser.h"
+#include "ui/ScreenPixels.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -252,7 +256,10 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     objects.titlePanel->SetAsFirstSibling();
     objects.titlePanel->AddComponent<engine::Image>()->color = engine::Color::Black();
     AddTitleBackground(objects.titlePanel);
-    AddTitleLogo(objects.titlePanel);
+    // The logo is fitted to the screen as on the title, so that the hand-over does not jump or cut it.
+    const engine::Vector2 screen = ScreenPixels::Current();
+    const float logoScale = TitleManager::FitFor(screen.x, screen.y).objects;
+    AddTitleLogo(objects.titlePanel)->transform()->localScale = {logoScale, logoScale, 1};
     objects.titlePanel->SetActive(false);
     ui.titlePanel = objects.titlePanel;
 
@@ -362,6 +369,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     canvasComponent->sortingOrder = 10;  // the loading panel covers the board
     BuildLoadingPanel(canvas, *maker);
     BuildShell(scene, objects, canvas);
+    BuildTestPanel(scene, *objects.gameManager);
     objects.loadingPanel = maker->loadingPanel;
     objects.bubbleShooter = BuildShooter(scene, objects);
     objects.cellManager->bubbleShooterTransform = objects.bubbleShooter->transform();
@@ -380,6 +388,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     // The level's display over the board, shown from the level start on: the board lines up below its top
     // bar, and the shooter shows its shots left and booster stocks there.
     const GameHudObjects hud = BuildGameHud(scene, *objects.gameManager);
+    BuildTutorialHints(hud, *objects.gameManager, objects.bubbleShooter);
     hud.canvas->SetActive(false);
     objects.levelPlay->levelDisplay = hud.canvas;
     objects.hudCanvas = hud.canvas;

@@ -217,6 +217,16 @@ TEST_F(MainScreenTest, TheTopBarFollowsTheCoinsAndTheBoosterStocks) {
     }
 }
 
+TEST_F(MainScreenTest, TheLoadingSplashShowsTheWholeLogoOnATallPhone) {
+    SetScreen(1080, 2340);
+    engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
+    Step();
+    ASSERT_TRUE(StepUntil([this] { return Ui() && Ui()->titlePanel && Ui()->titlePanel->activeSelf(); }));
+    GameObject* logo = Ui()->titlePanel->Find("Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(Inside(ScreenRect(logo), Rect{0, 0, 1080, 2340}));
+}
+
 TEST_F(MainScreenTest, EveryScreenShowsTheWholeTopBarAndAPlayButtonClearOfTheMap) {
     struct Size {
         int width, height;
