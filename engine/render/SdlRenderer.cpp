@@ -148,7 +148,14 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         const SDL_Rect src{static_cast<int>(std::lround(piece.source.x)), static_cast<int>(std::lround(piece.source.y)),
                            static_cast<int>(std::lround(piece.source.width)),
                            static_cast<int>(std::lround(piece.source.height))};
-        const SDL_FRect dst{piece.dest.x, piece.dest.y, piece.dest.width, piece.dest.height};
+        SDL_FRect dst{piece.dest.x, piece.dest.y, piece.dest.width, piece.dest.height};
+        if (nine && draw.rotationDegrees == 0) {
+            // Neighbouring pieces share their edges; rounded apart, each edge could leave a seam of a pixel
+            // between them or draw one twice. Snapped to whole pixels, they meet exactly.
+            const float left = std::round(dst.x), top = std::round(dst.y);
+            dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+            if (dst.w <= 0 || dst.h <= 0) continue;
+        }
         if (nine && Misses(TurnedBounds(piece.dest, pivot, draw.rotationDegrees), area)) continue;
         if (blend == SDL_BLENDMODE_NONE && sprite.texture()->filterMode() == FilterMode::Point && src.w == 1 &&
             src.h == 1 && StretchesWhole(dst)) {
