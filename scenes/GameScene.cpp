@@ -33,6 +33,7 @@
 #include "scenes/BoardRoof.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/BoosterControls.h"
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
@@ -388,6 +389,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     // The level's display over the board, shown from the level start on: the board lines up below its top
     // bar, and the shooter shows its shots left and booster stocks there.
     const GameHudObjects hud = BuildGameHud(scene, *objects.gameManager);
+    BuildBoosterControls(hud, *objects.gameManager, objects.cellManager->hooks);
     BuildTutorialHints(hud, *objects.gameManager, objects.bubbleShooter);
     hud.canvas->SetActive(false);
     objects.levelPlay->levelDisplay = hud.canvas;

@@ -1,6 +1,9 @@
 #include "scenes/TouchArea.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BubbleShooter.h"
@@ -14,8 +17,30 @@ bool Aims(const engine::PointerEventData& data) { return data.button == engine::
 
 }  // namespace
 
+bool TouchArea::OnNextBubble(engine::Vector2 screen) const {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::SpriteRenderer* next = bubbleShooter->bubbleSprite[1];
+    const engine::SpriteRenderer* current = bubbleShooter->bubbleSprite[0];
+    if (!camera || !next || !current || !next->gameObject()->activeInHierarchy()) return false;
+    // Taken as a circle half as wide as the two bubbles stand apart, so a press never swaps that was
+    // nearer the current bubble.
+    const engine::Vector3 nextAt = next->transform()->position();
+    const engine::Vector3 currentAt = current->transform()->position();
+    const engine::Vector3 pressed = camera->ScreenToWorldPoint({screen.x, screen.y, nextAt.z - camera->transform()->position().z});
+    const engine::Vector2 apart{nextAt.x - currentAt.x, nextAt.y - currentAt.y};
+    const engine::Vector2 offset{pressed.x - nextAt.x, pressed.y - nextAt.y};
+    const float reach = 0.5f * apart.Magnitude();
+    return offset.x * offset.x + offset.y * offset.y <= reach * reach;
+}
+
 void TouchArea::OnPointerDown(engine::PointerEventData& data) {
-    if (bubbleShooter && Aims(data)) bubbleShooter->PointerDown();
+    if (!bubbleShooter || !Aims(data)) return;
+    swapPress = OnNextBubble(data.position);
+    if (swapPress) {
+        bubbleShooter->BubbleChangeStart();
+        return;
+    }
+    bubbleShooter->PointerDown();
 }
 
 void TouchArea::OnDrag(engine::PointerEventData&) {
@@ -24,7 +49,12 @@ void TouchArea::OnDrag(engine::PointerEventData&) {
 }
 
 void TouchArea::OnPointerUp(engine::PointerEventData& data) {
-    if (bubbleShooter && Aims(data)) bubbleShooter->PointerUp();
+    if (!bubbleShooter || !Aims(data)) return;
+    if (swapPress) {
+        swapPress = false;
+        return;
+    }
+    bubbleShooter->PointerUp();
 }
 
 TouchArea* BuildTouchArea(engine::GameObject* canvas, BubbleShooter& shooter) {

@@ -23,6 +23,11 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+
+private:
+    // The press landed on the next bubble and swapped it with the current one: it aims at nothing.
+    bool swapPress = false;
+    bool OnNextBubble(engine::Vector2 screen) const;
 };
 
 // Makes the touch area as a stretched, fully transparent picture under `canvas`.
