@@ -27,17 +27,18 @@ void AddOnce(std::vector<PaintedSprite>& list, std::string_view name, Painter pa
     list.push_back({std::string(name), paint(), pixelsPerUnit});
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeAtlas(std::string_view name, std::vector<PaintedSprite> painted) {
+}  // namespace
+
+std::shared_ptr<engine::SpriteAtlas> MakePaintedAtlas(std::string_view name, std::vector<PaintedSprite> painted) {
     auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(name));
     for (auto& p : painted) {
         // Every picture is placed by its centre, as the cells and effects that show it are.
         auto texture = engine::Texture::Create(p.canvas.ToImage());
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit));
+        const float e = p.border;
+        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {e, e, e, e}));
     }
     return atlas;
 }
-
-}  // namespace
 
 std::string BoardSpriteNames::Counter(int number) { return "Bubble_Counter_" + std::to_string(number); }
 
@@ -93,8 +94,8 @@ void RegisterBoardSprites() {
     static std::once_flag painted;
     static std::shared_ptr<engine::SpriteAtlas> bubbles, effects;
     std::call_once(painted, [] {
-        bubbles = MakeAtlas(kBubbleAtlas, PaintBubbleAtlasSprites());
-        effects = MakeAtlas(kEffectAtlas, PaintEffectAtlasSprites());
+        bubbles = MakePaintedAtlas(kBubbleAtlas, PaintBubbleAtlasSprites());
+        effects = MakePaintedAtlas(kEffectAtlas, PaintEffectAtlasSprites());
     });
     auto& registry = engine::AtlasRegistry::Current();
     registry.Add(bubbles);

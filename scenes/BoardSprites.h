@@ -5,6 +5,7 @@
 // marker, the outlines and the guide dot); "atlasEffect" holds the pictures of the pooled pop and special
 // effects.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,21 @@ struct PaintedSprite {
     std::string name;
     BoardCanvas canvas;
     float pixelsPerUnit;  // how many of its pixels make one world unit (one cell)
+    float border = 0;     // a framed picture's edge, in its pixels, kept whole when it is stretched
 };
+
+// An atlas of the pictures, each placed by its centre.
+std::shared_ptr<engine::SpriteAtlas> MakePaintedAtlas(std::string_view name, std::vector<PaintedSprite> painted);
+
+// Adds the atlas `name` of `Paint`'s pictures to the current engine's registry. The pictures are painted on
+// the first call of the run and shared by later calls (every engine of a test run gets the same sprites).
+template <std::vector<PaintedSprite> (*Paint)()>
+void RegisterPaintedAtlas(std::string_view name) {
+    static std::once_flag painted;
+    static std::shared_ptr<engine::SpriteAtlas> atlas;
+    std::call_once(painted, [name] { atlas = MakePaintedAtlas(name, Paint()); });
+    engine::AtlasRegistry::Current().Add(atlas);
+}
 
 // Every picture of each atlas, painted now (no engine needed): the contact sheet and the tests read them.
 std::vector<PaintedSprite> PaintBubbleAtlasSprites();

@@ -67,15 +67,6 @@ BoardCanvas PaintHand() {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeHintAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kHintAtlas));
-    for (PaintedSprite& p : PaintHintSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintHintSprites() {
@@ -90,10 +81,7 @@ std::vector<PaintedSprite> PaintHintSprites() {
 }
 
 void RegisterHintSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeHintAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintHintSprites>(kHintAtlas);
 }
 
 }  // namespace scenes

@@ -153,17 +153,6 @@ BoardCanvas PaintPause() {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeHudAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kHudAtlas));
-    for (PaintedSprite& p : PaintHudSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        // The plate stretches over the screen's width and keeps its corners.
-        const float b = p.name == HudSpriteNames::topBar ? static_cast<float>(kTopBarBorder) : 0.f;
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {b, b, b, b}));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintHudSprites() {
@@ -172,7 +161,8 @@ std::vector<PaintedSprite> PaintHudSprites() {
     list.push_back({std::string(GlobalDefine::atlasUI_StarSmall), PaintStar(kGold, Color::FromRGBA8(150, 80, 10), true), ppu});
     list.push_back({std::string(GlobalDefine::atlasUI_StarSmallOff),
                     PaintStar(Color::FromRGBA8(92, 76, 130), Color::FromRGBA8(24, 14, 48), false), ppu});
-    list.push_back({std::string(HudSpriteNames::topBar), PaintTopBar(), ppu});
+    // The plate stretches over the screen's width and keeps its corners.
+    list.push_back({std::string(HudSpriteNames::topBar), PaintTopBar(), ppu, static_cast<float>(kTopBarBorder)});
     list.push_back({std::string(HudSpriteNames::gaugeBack), PaintGaugeBack(), ppu});
     list.push_back({std::string(HudSpriteNames::gaugeFill), PaintGaugeFill(), ppu});
     list.push_back({std::string(HudSpriteNames::starFly), PaintFlyingStar(), ppu});
@@ -188,10 +178,7 @@ std::vector<PaintedSprite> PaintHudSprites() {
 }
 
 void RegisterHudSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeHudAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintHudSprites>(kHudAtlas);
 }
 
 }  // namespace scenes

@@ -122,16 +122,6 @@ BoardCanvas PaintRoad() {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeLevelMapAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kLevelMapAtlas));
-    for (PaintedSprite& p : PaintLevelMapSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        const float b = p.name == LevelMapSpriteNames::road ? static_cast<float>(kRoadBorder) : 0.f;
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {b, b, b, b}));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintLevelMapSprites() {
@@ -145,15 +135,12 @@ std::vector<PaintedSprite> PaintLevelMapSprites() {
     list.push_back({std::string(LevelMapSpriteNames::glow), PaintGlow(), ppu});
     list.push_back({std::string(LevelMapSpriteNames::pixelMark), PaintPixelMark(), ppu});
     list.push_back({std::string(LevelMapSpriteNames::gift), PaintGift(), ppu});
-    list.push_back({std::string(LevelMapSpriteNames::road), PaintRoad(), ppu});
+    list.push_back({std::string(LevelMapSpriteNames::road), PaintRoad(), ppu, static_cast<float>(kRoadBorder)});
     return list;
 }
 
 void RegisterLevelMapSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeLevelMapAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintLevelMapSprites>(kLevelMapAtlas);
     if (!engine::AtlasRegistry::Current().FindAtlas(kHudAtlas)) RegisterHudSprites();
 }
 

@@ -63,15 +63,6 @@ BoardCanvas PaintHardBadge(int grade) {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeMainAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kMainAtlas));
-    for (PaintedSprite& p : PaintMainSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintMainSprites() {
@@ -85,10 +76,7 @@ std::vector<PaintedSprite> PaintMainSprites() {
 }
 
 void RegisterMainSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeMainAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintMainSprites>(kMainAtlas);
     RegisterLevelMapSprites();
     RegisterPopupSprites();
 }

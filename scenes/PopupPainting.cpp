@@ -107,23 +107,13 @@ BoardCanvas PaintBanner() {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakePopupAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kPopupAtlas));
-    for (PaintedSprite& p : PaintPopupSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        // The panel stretches to each popup's size and keeps its rounded corners.
-        const float b = p.name == PopupSpriteNames::panel ? static_cast<float>(kPopupPanelBorder) : 0.f;
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {b, b, b, b}));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintPopupSprites() {
     constexpr float ppu = 100 * D;
     std::vector<PaintedSprite> list;
-    list.push_back({std::string(PopupSpriteNames::panel), PaintPanel(), ppu});
+    // The panel stretches to each popup's size and keeps its rounded corners.
+    list.push_back({std::string(PopupSpriteNames::panel), PaintPanel(), ppu, static_cast<float>(kPopupPanelBorder)});
     list.push_back({std::string(PopupSpriteNames::ribbon), PaintRibbon(), ppu});
     list.push_back({std::string(PopupSpriteNames::buttonGo), PaintButton(kMint), ppu});
     list.push_back({std::string(PopupSpriteNames::buttonBuy), PaintButton(Color::FromRGBA8(255, 176, 40)), ppu});
@@ -136,10 +126,7 @@ std::vector<PaintedSprite> PaintPopupSprites() {
 }
 
 void RegisterPopupSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakePopupAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintPopupSprites>(kPopupAtlas);
 }
 
 }  // namespace scenes

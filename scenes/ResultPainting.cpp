@@ -127,22 +127,12 @@ int BorderOf(std::string_view name) {
     return 0;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeResultAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kResultAtlas));
-    for (PaintedSprite& p : PaintResultSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        const auto b = static_cast<float>(BorderOf(p.name));
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {b, b, b, b}));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintResultSprites() {
     std::vector<PaintedSprite> list;
     const auto add = [&list](std::string_view name, BoardCanvas canvas) {
-        list.push_back({std::string(name), std::move(canvas), kPixelsPerUnit});
+        list.push_back({std::string(name), std::move(canvas), kPixelsPerUnit, static_cast<float>(BorderOf(name))});
     };
     add(ResultSpriteNames::white, PaintWhite());
     add(ResultSpriteNames::fade, PaintFade());
@@ -158,10 +148,7 @@ std::vector<PaintedSprite> PaintResultSprites() {
 }
 
 void RegisterResultSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeResultAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintResultSprites>(kResultAtlas);
 }
 
 }  // namespace scenes

@@ -51,15 +51,6 @@ BoardCanvas PaintVideo() {
     return canvas;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeRewardAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kRewardAtlas));
-    for (PaintedSprite& p : PaintRewardSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit, {}));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::vector<PaintedSprite> PaintRewardSprites() {
@@ -70,10 +61,7 @@ std::vector<PaintedSprite> PaintRewardSprites() {
 }
 
 void RegisterRewardSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeRewardAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintRewardSprites>(kRewardAtlas);
 }
 
 }  // namespace scenes

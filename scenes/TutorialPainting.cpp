@@ -60,15 +60,6 @@ BoardCanvas Cell(int category, int kind) {
     return cell;
 }
 
-std::shared_ptr<engine::SpriteAtlas> MakeTutorialAtlas() {
-    auto atlas = std::make_shared<engine::SpriteAtlas>(std::string(kTutorialAtlas));
-    for (PaintedSprite& p : PaintTutorialSprites()) {
-        auto texture = engine::Texture::Create(p.canvas.ToImage());
-        atlas->Add(p.name, engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, p.pixelsPerUnit));
-    }
-    return atlas;
-}
-
 }  // namespace
 
 std::string TutorialBubbleSpriteName(int category, int kind) {
@@ -96,10 +87,7 @@ std::vector<PaintedSprite> PaintTutorialSprites() {
 }
 
 void RegisterTutorialSprites() {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [] { atlas = MakeTutorialAtlas(); });
-    engine::AtlasRegistry::Current().Add(atlas);
+    RegisterPaintedAtlas<PaintTutorialSprites>(kTutorialAtlas);
 }
 
 }  // namespace scenes
