@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
+#include "scenes/Palette.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -19,7 +20,7 @@ using namespace engine::Shade;
 constexpr float kDetail = 2;
 
 // The tones of the heads-up display's pop-up: a cream note with a deep plum rim.
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
+using palette::kPlumDeep;
 constexpr Color kCream = Color::FromRGBA8(255, 230, 200);
 constexpr Color kCandy = Color::FromRGBA8(255, 96, 160);
 

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "foundation/GlobalDefine.h"
 #include "scenes/BubblePainting.h"
+#include "scenes/Palette.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -19,8 +20,8 @@ constexpr float D = kHudDetail;
 constexpr int kTopBarBorder = 40;  // pixels of the plate's rounded corners kept when it is stretched
 
 // The deep violet of the night sky behind the board, and the candy tones of the title.
-constexpr Color kPlum = Color::FromRGBA8(58, 34, 104);
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
+using palette::kPlum;
+using palette::kPlumDeep;
 constexpr Color kGold = Color::FromRGBA8(255, 208, 64);
 constexpr Color kCandy = Color::FromRGBA8(255, 96, 160);
 

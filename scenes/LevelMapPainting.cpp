@@ -11,6 +11,7 @@
 #include "foundation/GlobalDefine.h"
 #include "scenes/BubblePainting.h"
 #include "scenes/HudPainting.h"
+#include "scenes/Palette.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -29,7 +30,7 @@ constexpr std::array<Color, 6> kFaceColors{
 // Hard, very hard and super hard: warmer and darker the harder the level.
 constexpr std::array<Color, 3> kFrameColors{Color::FromRGBA8(255, 150, 40), Color::FromRGBA8(235, 50, 70),
                                             Color::FromRGBA8(150, 40, 200)};
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
+using palette::kPlumDeep;
 constexpr Color kGold = Color::FromRGBA8(255, 208, 64);
 
 int Px(float units) { return static_cast<int>(units * D); }

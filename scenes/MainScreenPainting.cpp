@@ -10,6 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "scenes/LevelMapPainting.h"
+#include "scenes/Palette.h"
 #include "scenes/PopupPainting.h"
 
 namespace scenes {
@@ -19,9 +20,9 @@ namespace {
 using namespace engine::Shade;
 
 constexpr float D = kMainDetail;
-constexpr Color kPlum = Color::FromRGBA8(58, 34, 104);
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
-constexpr Color kRim = Color::FromRGBA8(255, 190, 230);
+using palette::kPlum;
+using palette::kPlumDeep;
+using palette::kRim;
 // The tones of the hard frames on the level map: warmer and darker the harder the level.
 constexpr std::array<Color, 3> kHardTones{Color::FromRGBA8(255, 150, 40), Color::FromRGBA8(235, 50, 70),
                                           Color::FromRGBA8(150, 40, 200)};

@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "scenes/Palette.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -16,9 +17,9 @@ using namespace engine::Shade;
 
 constexpr float D = kPopupDetail;
 // The top bar's night violet and candy tones, so popups and the bar read as one set.
-constexpr Color kPlum = Color::FromRGBA8(58, 34, 104);
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
-constexpr Color kRim = Color::FromRGBA8(255, 190, 230);
+using palette::kPlum;
+using palette::kPlumDeep;
+using palette::kRim;
 constexpr Color kGold = Color::FromRGBA8(255, 208, 64);
 constexpr Color kCandy = Color::FromRGBA8(255, 96, 160);
 constexpr Color kMint = Color::FromRGBA8(72, 200, 120);

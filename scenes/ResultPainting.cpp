@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
+#include "scenes/Palette.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -21,7 +22,7 @@ constexpr int kPlateBorder = 36;   // pixels of a plate's rounded corners kept w
 constexpr int kButtonBorder = 48;
 constexpr float kPixelsPerUnit = 200;  // painted at twice the canvas's units: sharp on large screens
 
-constexpr Color kPlumDeep = Color::FromRGBA8(30, 18, 62);
+using palette::kPlumDeep;
 constexpr Color kGold = Color::FromRGBA8(255, 208, 64);
 
 BoardCanvas PaintWhite() {
