@@ -24,6 +24,7 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/PixelImage.h"
@@ -153,8 +154,8 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
-    run.SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    engine::UsePrefStore(
+        run, engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
 }
 
 int Run(const Options& options) {
@@ -170,7 +171,17 @@ int Run(const Options& options) {
         if (options.level > count)
             return Refuse("--level needs a level from 1 to " + std::to_string(count) + ", not " + std::to_string(options.level));
     }
+    // One run per data folder, taken before the log file so that a second start leaves the first one's log be.
+    const engine::InstanceLock lock = engine::InstanceLock::Take(engine::Application::persistentDataPath());
+    if (lock.outcome() == engine::InstanceLock::Outcome::HeldByAnother) {
+        const std::string holder = lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+        std::fprintf(stderr, "plimberry: another Plimberry%s is already running on the data folder %s\n", holder.c_str(),
+                     engine::Application::persistentDataPath().c_str());
+        return 1;
+    }
     engine::Log::SetFile(engine::Files::JoinPath(engine::Application::persistentDataPath(), "plimberry.log"));
+    if (lock.outcome() == engine::InstanceLock::Outcome::Unavailable)
+        engine::Log::Warning("The data folder cannot be locked (" + lock.reason() + "): a second start on it is not stopped");
 
     Backends backends;
     if (!backends.Make(options)) {
