@@ -19,10 +19,13 @@ InstanceLock InstanceLock::Take(const std::string& folder) {
     // Read-write so that the holder can leave its process id; a read-only folder that already holds the
     // file can still be locked through a read-only descriptor.
     lock.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (lock.fd < 0) lock.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (lock.fd < 0) {
-        lock.why = path + ": " + std::strerror(errno);
-        return lock;
+        const int cannotMake = errno;
+        lock.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (lock.fd < 0) {
+            lock.why = path + ": " + std::strerror(errno == ENOENT ? cannotMake : errno);
+            return lock;
+        }
     }
     if (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
