@@ -90,6 +90,17 @@ StoreOpenError SqlitePrefStore::ReadCopy(const std::string& path, PrefMap& value
     return error;
 }
 
+std::string SqlitePrefStore::IntegrityCheck(const std::string& path) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, Closer> handle(raw);
+    if (rc != SQLITE_OK) return DescribeSqlite(raw, rc);
+    sqlite3_busy_timeout(raw, kLastTryMs);
+    std::string answer;
+    rc = QueryText(raw, "PRAGMA integrity_check", answer);
+    return rc == SQLITE_OK ? answer : DescribeSqlite(raw, rc);
+}
+
 StoreOpenError SqlitePrefStore::Prepare(int busyMs, std::string& reason) {
     sqlite3* handle = db.get();
     sqlite3_extended_result_codes(handle, 1);

@@ -53,6 +53,10 @@ public:
     // a WAL store needs). Damaged or unreadable: no values, with `reason` saying why.
     static StoreOpenError ReadCopy(const std::string& path, PrefMap& values, std::string& reason);
 
+    // SQLite's full integrity check of the store at `path` as the next start would find it (its
+    // write-ahead log replayed): "ok", or what is wrong.
+    static std::string IntegrityCheck(const std::string& path);
+
     ~SqlitePrefStore() override;
 
     int GetInt(std::string_view key, int fallback) const override { return values.GetInt(key, fallback); }
