@@ -12,6 +12,7 @@
 // so). The data folder is kept from trial to trial, so the save grows as a player's does.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -323,12 +324,7 @@ std::vector<std::string> LostWrites(const JournalSummary& journal, const engine:
     return lost;
 }
 
-long CountLines(const std::string& path) {
-    std::ifstream in(path);
-    long lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
-}
+long FileSize(const std::string& path) { return static_cast<long>(engine::Files::Size(path).value_or(0)); }
 
 int Usage() {
     std::fprintf(stderr, "usage: killtrial [--trials N] [--folder DIR] [--seed S] [--resources DIR]\n");
@@ -367,15 +363,18 @@ int main(int argc, char** argv) {
     long totalLost = 0, damaged = 0, killedMidRun = 0;
     JournalSummary last;
     for (int trial = 1; trial <= trials; ++trial) {
-        const long before = CountLines(journal);
+        const long before = FileSize(journal);
         const pid_t child = ::fork();
-        if (child == 0) PlayChild(data, resources, journal, rng());
-        // Kill once the journal has grown by a random number of lines (0: during the start-up), a random
-        // instant later, so that kills land anywhere in and between writes.
-        const long grow = std::uniform_int_distribution<long>(0, 400)(rng);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a game left behind by a stopped trial would play for ever
+            PlayChild(data, resources, journal, rng());
+        }
+        // Kill once the journal has grown by a random amount (0: during the start-up; 12,000 bytes are some
+        // 300 writes, a few levels), a random instant later, so that kills land anywhere in and between writes.
+        const long grow = std::uniform_int_distribution<long>(0, 12000)(rng);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (CountLines(journal) < before + grow && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (FileSize(journal) < before + grow && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;

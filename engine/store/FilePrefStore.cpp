@@ -38,8 +38,9 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-// No file this run can use: the game goes on in memory. `valuesRead`: there was nothing to read (no file
-// yet), so the file may still be made and written once the folder allows it.
+// No file this run can use: the game goes on in memory. `valuesRead` true: there was nothing to read (no
+// file yet), so the file may still be made and written once the folder allows it; false: a file is there
+// that could not be read, and this run never writes it.
 std::unique_ptr<PrefStore> KeepInMemory(const std::string& path, const std::string& reason, bool valuesRead,
                                         PrefCommitListener onCommit) {
     Log::Error("Preference store \"" + path + "\" cannot be used (" + reason +
