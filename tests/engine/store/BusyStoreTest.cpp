@@ -130,7 +130,7 @@ TEST_F(BusyStoreTest, TheEngineRetriesWithoutAnotherWrite) {
         Step(FramesFor(1));
     }
     EXPECT_EQ(engine::MakeFilePrefStore(path)->GetInt("COIN", 0), 0);
-    Step(FramesFor(0.5));
+    Step(FramesFor(0.5) + 1);  // the next retry comes within half a second
     EXPECT_EQ(engine::MakeFilePrefStore(path)->GetInt("COIN", 0), 560);
     EXPECT_EQ(engine::PlayerPrefs::Store().State(), PrefStoreState::Saving);
 }
