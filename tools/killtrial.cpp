@@ -199,7 +199,7 @@ int Act(engine::Engine& run, std::mt19937& rng) {
     }
     if (ui->currentWindow == GlobalDefine::window_in_game && shooter && game->inGame && shooter->shootAble &&
         !shooter->isShooting) {
-        if (chance(25)) {
+        if (chance(8)) {
             game->OnTouchLevelClear();  // the developer panel's clear: the whole clear path, rewards and all
             return 60;
         }
@@ -216,6 +216,9 @@ int Act(engine::Engine& run, std::mt19937& rng) {
     }
     return 5;
 }
+
+// Fewer levels than the game ships, so that a save reaches it within a few hundred trials.
+constexpr int kAllCleared = 300;
 
 [[noreturn]] void PlayChild(const std::string& data, const std::string& resources, const std::string& journalPath,
                             uint32_t seed) {
@@ -239,9 +242,13 @@ int Act(engine::Engine& run, std::mt19937& rng) {
                                                    for (const engine::PrefWrite& write : committed) journal.Line('C', write);
                                                });
         engine::UsePrefStore(run, std::make_unique<JournaledStore>(std::move(store), journal));
+        // A save with every level cleared plays on from an earlier level, as the developer panel's "set
+        // clear" does, so that later trials still play levels instead of looking at the last screen.
+        std::mt19937 rng(seed);
+        if (engine::PlayerPrefs::GetInt("CLEAR_LEVEL", 0) >= kAllCleared)
+            engine::PlayerPrefs::SetInt("CLEAR_LEVEL", std::uniform_int_distribution<int>(1, kAllCleared - 20)(rng));
         scenes::RegisterScenes();
         engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_TITLE));
-        std::mt19937 rng(seed);
         for (int wait = 120;; --wait) {
             run.Step();
             if (wait <= 0) wait = Act(run, rng);
