@@ -1,6 +1,7 @@
 // The game program as the player (and CI) starts it: its command line and a headless run with a screenshot.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/render/PixelImage.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -17,6 +20,7 @@ namespace {
 struct Outcome {
     int exitCode = -1;
     std::string errors;  // what it wrote to standard error
+    std::string output;  // and to standard output
 };
 
 Outcome RunGame(std::vector<std::string> args) {
@@ -25,10 +29,15 @@ Outcome RunGame(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Standard output goes to a file, so that neither pipe can fill up while the other is read.
+    enginetest::TempFolder outputFolder;
+    const std::string outputFile = outputFolder / "stdout.txt";
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
@@ -40,6 +49,8 @@ Outcome RunGame(std::vector<std::string> args) {
     char buffer[4096];
     for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.errors.append(buffer, got);
     ::close(pipeEnds[0]);
+    std::ifstream output(outputFile);
+    outcome.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
     int status = 0;
     ::waitpid(child, &status, 0);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,21 +64,75 @@ TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
     EXPECT_NE(outcome.errors.find("usage: plimberry"), std::string::npos) << outcome.errors;
 }
 
-TEST(AppOptionsTest, BadOptionValuesAreRefused) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "ten"}, {"--frames", "-3"},
-                                                 {"--screen", "720by1280"}, {"--screen", "0x1280"}, {"--frames"},
-                                                 {"--level", "0"}, {"--level", "one"}, {"--level", "99999"}}) {
-        const Outcome outcome = RunGame(args);
-        EXPECT_EQ(outcome.exitCode, 2) << args.front();
-        EXPECT_NE(outcome.errors.find(args.front()), std::string::npos) << outcome.errors;
+TEST(AppOptionsTest, BadOptionValuesAreRefusedNamingTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames=ten"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--screen", "720by1280"}, "--screen"},
+        {{"--screen", "0x1280"}, "--screen"},
+        // Shapes the screen fit is not made for: a strip, a landscape screen, one too tall for a phone, and
+        // a tablet shape too large to draw in a frame's time.
+        {{"--screen", "16384x1"}, "from 4:3 (a tablet) to 21:9 (a phone)"},
+        {{"--screen", "1280x720"}, "--screen"},
+        {{"--screen", "720x1700"}, "--screen"},
+        {{"--screen=12288x16384"}, "at most 4096 pixels a side"},
+        {{"--level", "0"}, "--level"},
+        {{"--level", "one"}, "--level"},
+        {{"--level", "99999"}, "--level"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--resources="}, "--resources needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunGame(c.args);
+        EXPECT_EQ(outcome.exitCode, 2) << c.args.front();
+        EXPECT_NE(outcome.errors.find(c.named), std::string::npos) << outcome.errors;
     }
+}
+
+TEST(AppOptionsTest, HelpAndVersionAnswerOnStandardOutputAndExitWithZero) {
+    for (const char* help : {"--help", "-h"}) {
+        const Outcome outcome = RunGame({help});
+        EXPECT_EQ(outcome.exitCode, 0) << help << outcome.errors;
+        EXPECT_EQ(outcome.output.rfind("usage: plimberry [--headless]", 0), 0u) << outcome.output;
+        EXPECT_NE(outcome.output.find("--level N"), std::string::npos) << outcome.output;
+    }
+    const Outcome version = RunGame({"--version"});
+    EXPECT_EQ(version.exitCode, 0) << version.errors;
+    EXPECT_EQ(version.output, "plimberry " + engine::Application::version() + "\n");
+}
+
+// What stands at the screenshot's path and is not a file stays as it was, and the run says it failed.
+TEST(AppOptionsTest, AScreenshotIsNotWrittenOverAFifoOrALink) {
+    enginetest::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("elsewhere.png", (folder / "link.png").c_str()), 0);
+    for (const char* name : {"pipe", "link.png"}) {
+        const std::string shot = folder / name;
+        const Outcome outcome = RunGame({"--headless", "--frames", "1", "--screenshot", shot, "--data-dir", folder / "data"});
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("the screenshot could not be written to " + shot), std::string::npos) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("not a regular file"), std::string::npos) << outcome.errors;
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder / "pipe").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat((folder / "link.png").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_FALSE(engine::Files::Exists(folder / "elsewhere.png"));
 }
 
 TEST(AppOptionsTest, AHeadlessRunWritesTheScreenAsAPortraitPng) {
     enginetest::TempFolder folder;
     const std::string shot = folder / "title.png";
-    const Outcome outcome =
-        RunGame({"--headless", "--frames", "5", "--screenshot", shot, "--data-dir", folder / "data"});
+    // "--opt=value" reads as "--opt value".
+    const Outcome outcome = RunGame({"--headless", "--frames=5", "--screenshot=" + shot, "--data-dir", folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = engine::LoadImageFile(shot);
     ASSERT_TRUE(image.has_value());
