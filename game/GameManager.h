@@ -295,6 +295,10 @@ public:
     // The engine calls this once when the game scene has been created: the whole start-up.
     void Start() override;
     void Initialize();
+    // The stored values a level writes back from memory (the coins, the background turn of pixel levels),
+    // read from the store. The start-up reads them, and so does every other way into a level (the
+    // developer start skips the start-up), so that a clear adds its reward to the player's coins, not to 0.
+    void ReadStoredValues();
     // Deactivates the active children of `parent` from `startIndex` to `endIndex`, both included.
     static void DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex);
     engine::Routine DelayStart();

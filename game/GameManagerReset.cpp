@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
@@ -96,9 +97,8 @@ void GameManager::Reset() {
     }
 
     isGameStarting = true;
-    ++playCount;
-    const int plays = UserData::LoadData("PLAY_COUNT", 0) + 1;
-    UserData::SaveData("PLAY_COUNT", plays);
+    playCount = SaturatingAdd(playCount, 1);
+    const int plays = UserData::AddCount("PLAY_COUNT", 1);
     if (plays == kRateUsPlayCount) UserData::SaveData("RATE_US", false);
 
     if (cellMaker) Show(cellMaker->cellBox, true);

@@ -60,6 +60,8 @@ bool LevelPlay::StartLevel(int num) {
     game.levelHooks.uiManagerResolutionSet = [this] { FitScreen(); };
     game.levelHooks.popupListOpenSmall_Start = nullptr;
     game.level = num;
+    // The scene's start-up did not run: what the level writes back is read first.
+    game.ReadStoredValues();
     game.Reset();
     refused = !game.inGame;
     if (refused) return false;

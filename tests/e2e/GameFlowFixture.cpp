@@ -92,6 +92,14 @@ void GameFlowTest::LaunchReturning(int cleared, const std::function<void()>& mor
     });
 }
 
+void GameFlowTest::MarkTutorialsSeen() {
+    for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
+        UserData::SaveData(seen, true);
+    for (int category = 0; category < 2; ++category)
+        for (int kind = 0; kind < 64; ++kind)
+            UserData::SaveData("TUTORIAL_" + std::to_string(category) + "_" + std::to_string(kind), true);
+}
+
 void GameFlowTest::Quit() {
     if (!run) return;
     run.reset();

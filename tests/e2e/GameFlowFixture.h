@@ -51,6 +51,8 @@ protected:
     }
     // Launches for a player who has played before and cleared `cleared` levels; `more` adds to that save.
     void LaunchReturning(int cleared, const std::function<void()>& more = {});
+    // Stores every tutorial as seen, so that no tutorial stands between the player and a level.
+    static void MarkTutorialsSeen();
     const std::string& dataFolder() const { return folder.path(); }
 
     void Step(int frames = 1);
