@@ -111,9 +111,13 @@ public:
 
     void OnClick_ResetUsedInfo();
 
+    // Reads the stored lists at once, so that nothing can write one before it was read (a level reserved
+    // in the first moments of a run would otherwise store a list of one over the player's reservations).
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     engine::Routine Co_Start();
+    void ReadStoredLists();
 };

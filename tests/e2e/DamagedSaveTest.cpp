@@ -98,4 +98,24 @@ TEST_F(DamagedSave, CountsBelowZeroReadAsZeroWithAWarning) {
     EXPECT_EQ(Game()->level, 1);
 }
 
+// A first launch goes straight into level 1, before the player data store has started up: the level's
+// reservation joins the stored ones instead of storing a list of one over them, and a record that no
+// list names (left by an older game) is removed once found.
+TEST_F(DamagedSave, TheFirstLevelOfARunAddsToTheStoredReservationsAndOrphansGo) {
+    const std::string live = "2024-05-01 10:00:00,2024-06-01 00:00:00";  // the clock starts on 2024-05-10
+    Launch([&] {
+        UserData::SaveData("Usedinfo_Level_Summary", "5,6,7");
+        for (const char* record : {"Usedinfo_Level_5", "Usedinfo_Level_6", "Usedinfo_Level_7", "Usedinfo_Level_9"})
+            UserData::SaveData(record, live);
+    });
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    ASSERT_EQ(Game()->level, 1);
+    ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
+    EXPECT_EQ(UserData::LoadListInt("Usedinfo_Level_Summary"), (std::vector<int>{5, 6, 7, 1}));
+    for (const char* kept : {"Usedinfo_Level_5", "Usedinfo_Level_6", "Usedinfo_Level_7"})
+        EXPECT_EQ(UserData::LoadData(kept, ""), live) << kept;
+    EXPECT_TRUE(UserData::HasKey("Usedinfo_Level_1"));
+    EXPECT_FALSE(UserData::HasKey("Usedinfo_Level_9"));
+}
+
 }  // namespace
