@@ -2,6 +2,7 @@
 // writes: counters at the top of an int, counts below 0. The player plays on, keeps what is theirs, and
 // the log names what was out of range.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
@@ -116,6 +118,40 @@ TEST_F(DamagedSave, TheFirstLevelOfARunAddsToTheStoredReservationsAndOrphansGo) 
         EXPECT_EQ(UserData::LoadData(kept, ""), live) << kept;
     EXPECT_TRUE(UserData::HasKey("Usedinfo_Level_1"));
     EXPECT_FALSE(UserData::HasKey("Usedinfo_Level_9"));
+}
+
+// An install whose string table is missing or holds no text: the game starts, and a first launch goes into
+// level 1 while a returning player gets the main screen; the texts show their keys and the log names the
+// table once.
+TEST_F(DamagedSave, WithoutTextsTheGameStillStartsAndShowsTheKeys) {
+    const struct {
+        const char* name;
+        const char* table;  // nullptr: none
+        bool returning;
+    } cases[] = {{"no table, first launch", nullptr, false}, {"header only, returning player", "KEY,한국어,영어\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempFolder install;
+        ASSERT_TRUE(engine::Files::CreateDirectories(install / "Resources"));
+        ASSERT_EQ(::symlink(PLIMBERRY_SOURCE_DIR "/Resources/LevelData", (install / "Resources/LevelData").c_str()), 0);
+        if (c.table) {
+            ASSERT_TRUE(engine::Files::WriteAllText(install / "Resources/StringData.csv", c.table));
+        }
+        UseResources(install / "Resources");
+        engine::Log::ClearEntries();
+        if (c.returning) {
+            LaunchReturning(3, MarkTutorialsSeen);
+            ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
+            EXPECT_EQ(Ui()->m_oShortcutBtnText->text, "T005 4");  // "Level 4"
+        } else {
+            Launch();
+            ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+            EXPECT_EQ(Game()->level, 1);
+        }
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "StringData.csv"), 1);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Routine of"), 0) << "no routine ended on an error";
+        Quit();
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ GameFlowTest::~GameFlowTest() {
 void GameFlowTest::Launch(const std::function<void()>& before) {
     Quit();
     engine::Application::SetPaths(
-        {folder.path(), PLIMBERRY_SOURCE_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
+        {folder.path(), resourcesFolder, PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
     CSVReader::isLevelEditor = false;
     CSVReader::levelFolder = "LevelData";
     engine::Log::SetFile(engine::Files::JoinPath(folder.path(), "plimberry.log"));
