@@ -182,6 +182,8 @@ int Run(const Options& options) {
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    if (!options.resources.empty() && !engine::Files::IsDirectory(options.resources))
+        return Refuse("--resources names no folder: \"" + options.resources + "\"");
     engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
     // The level folder is known once the resources are: only now can a level number be checked.
     if (options.level > 0) {

@@ -168,12 +168,22 @@ CsvRows CSVReader::ReadText(std::string_view text) {
     return rows;
 }
 
+CsvRows CSVReader::ReadText(std::string_view text, CsvReport& report) {
+    report = CsvReport{};
+    return Parse(text, report);
+}
+
 CsvRows CSVReader::ReadFile(const std::string& path) {
     CsvReport report;
-    const std::string text = LoadFile(path, report);
-    CsvRows rows = Parse(text, report);
+    CsvRows rows = ReadFile(path, report);
     LogEmpty(report, std::source_location::current());
     return rows;
+}
+
+CsvRows CSVReader::ReadFile(const std::string& path, CsvReport& report) {
+    report = CsvReport{};
+    const std::string text = LoadFile(path, report);
+    return Parse(text, report);
 }
 
 CsvRows CSVReader::Read(std::string_view file, bool hideLog, std::string_view subFolder) {

@@ -45,8 +45,10 @@ public:
     static CsvRows Read(std::string_view file, CsvReport& report, bool hideLog = false, std::string_view subFolder = {});
     // A CSV text already in memory.
     static CsvRows ReadText(std::string_view text);
+    static CsvRows ReadText(std::string_view text, CsvReport& report);
     // The file at `path` (tools that are handed a path).
     static CsvRows ReadFile(const std::string& path);
+    static CsvRows ReadFile(const std::string& path, CsvReport& report);
 
     // The steps, in the order Read takes them: records (lines, with quoted line breaks kept), fields,
     // and one field's text.

@@ -15,6 +15,7 @@
 // One per game scene; a stand-in with the defaults below serves a bare board in tests.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,8 +239,9 @@ public:
     // Rewrites the board, the shooter, the score and the gauges and loads the level file. A level that
     // cannot be loaded is not started: the player goes back to the main window.
     void Reset();
-    // Whether level `num`'s file can be read and played; the reason when it cannot.
-    static bool LevelPlayable(int num, std::string& error);
+    // The same with the level's rows already read and checked (LevelLoader::ReadLevelFile), so that a
+    // level start reads its file once.
+    void Reset(CsvRows checkedRows);
     // Leaves the running level.
     void GameEnd();
     // The clear popup's buttons and the fail popup's close button.
@@ -320,6 +322,7 @@ public:
     void SetLevelSummary();
 
 private:
+    void ResetLevel(std::optional<CsvRows> checkedRows);
     // The tracking-consent step, which ends in SDKInit.
     void ShowConsentView();
     // The store of "CLEAR_LEVEL" when this clear raises it.

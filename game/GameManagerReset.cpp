@@ -66,22 +66,11 @@ float CameraSize() {
 
 }  // namespace
 
-namespace {
+void GameManager::Reset() { ResetLevel(std::nullopt); }
 
-bool LevelRowsPlayable(int num, CsvRows& rows, std::string& error) {
-    rows = CSVReader::Read(LevelData::FileName(num), true);
-    LevelData checked;
-    return LevelDataReader::Parse(rows, checked, error);
-}
+void GameManager::Reset(CsvRows checkedRows) { ResetLevel(std::move(checkedRows)); }
 
-}  // namespace
-
-bool GameManager::LevelPlayable(int num, std::string& error) {
-    CsvRows rows;
-    return LevelRowsPlayable(num, rows, error);
-}
-
-void GameManager::Reset() {
+void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
     if (showLog) Debug::Log("");
     CallHook(levelHooks.uiManagerClearBlackComplete);
     GameEnd();
@@ -90,7 +79,8 @@ void GameManager::Reset() {
     // A level that cannot be played starts nothing and counts nothing: it is checked before any counter moves.
     CsvRows rows;
     std::string error;
-    if (!poolManager || !LevelRowsPlayable(level, rows, error)) {
+    if (checkedRows) rows = std::move(*checkedRows);
+    if (!poolManager || (!checkedRows && !LevelLoader::ReadLevelFile(level, rows, error))) {
         Debug::LogError("Level {0} cannot be played : {1}", level, poolManager ? error : std::string("no board"));
         ReturnToMain();
         return;

@@ -185,9 +185,26 @@ bool LevelLoader::IsRewardLevel(const LevelFields& level, bool normalGameType) {
     return level.rewardCoin != 0 || std::any_of(level.rewardItem.begin(), level.rewardItem.end(), [](int n) { return n != 0; });
 }
 
+bool LevelLoader::ReadLevelFile(int num, CsvRows& rows, std::string& error) {
+    CsvReport read;
+    rows = CSVReader::Read(LevelData::FileName(num), read, true);
+    LevelData checked;
+    if (!LevelDataReader::Parse(read, rows, checked, error)) return false;
+    if (LevelDataReader::Playable(checked, error)) return true;
+    error = read.file + ": " + error;
+    return false;
+}
+
 LevelSetResult LevelLoader::LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
                                      PoolManager& pool, CellMaker* cellMaker) {
-    return LevelSetFromRows(num, CSVReader::Read(LevelData::FileName(num)), normalGameType, level, shooter, pool, cellMaker);
+    CsvRows rows;
+    if (std::string error; !ReadLevelFile(num, rows, error)) {
+        Debug::LogError("{0}", error);
+        LevelSetResult refused;
+        refused.error = error;
+        return refused;
+    }
+    return LevelSetFromRows(num, std::move(rows), normalGameType, level, shooter, pool, cellMaker);
 }
 
 LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
@@ -196,7 +213,7 @@ LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalG
     const std::string fileName = LevelData::FileName(num);
     // The whole file is checked before anything changes: a refused level leaves the board as it was.
     LevelData data;
-    if (!LevelDataReader::Parse(rows, data, result.error)) {
+    if (!LevelDataReader::Parse(rows, data, result.error) || !LevelDataReader::Playable(data, result.error)) {
         Debug::LogError("{0} : {1}", fileName, result.error);
         return result;
     }

@@ -22,6 +22,11 @@ class LevelLoader final {
 public:
     LevelLoader() = delete;
 
+    // Reads level `num`'s file from the level folder once and checks it whole; false, with the reason
+    // naming the file (a missing file, a line whose quote never closes, a column and its value), when
+    // the game cannot play it.
+    static bool ReadLevelFile(int num, CsvRows& rows, std::string& error);
+
     // Level `num` from the level folder through CSVReader. `normalGameType`: the level is played in the
     // Normal game type, the only one that pays first-clear rewards. With the scene's `cellMaker`, the roof
     // colliders and the walls follow the level's width.

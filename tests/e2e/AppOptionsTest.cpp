@@ -1,8 +1,6 @@
 // The game program as the player (and CI) starts it: its command line and a headless run with a screenshot.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,49 +11,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PixelImage.h"
+#include "tests/e2e/RunGame.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;  // what it wrote to standard error
-    std::string output;  // and to standard output
-};
-
-Outcome RunGame(std::vector<std::string> args) {
-    const std::string program = std::string(PLIMBERRY_TEST_BINARY_DIR) + "/plimberry";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // Standard output goes to a file, so that neither pipe can fill up while the other is read.
-    enginetest::TempFolder outputFolder;
-    const std::string outputFile = outputFolder / "stdout.txt";
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.errors.append(buffer, got);
-    ::close(pipeEnds[0]);
-    std::ifstream output(outputFile);
-    outcome.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using e2e::Outcome;
+using e2e::RunGame;
 
 TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
     const Outcome outcome = RunGame({"--headless", "--fly"});
@@ -88,6 +50,7 @@ TEST(AppOptionsTest, BadOptionValuesAreRefusedNamingTheOption) {
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--resources="}, "--resources needs a value"},
+        {{"--resources", "/no/such/folder"}, "--resources names no folder: \"/no/such/folder\""},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunGame(c.args);
@@ -126,6 +89,24 @@ TEST(AppOptionsTest, AScreenshotIsNotWrittenOverAFifoOrALink) {
     ASSERT_EQ(::lstat((folder / "link.png").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_FALSE(engine::Files::Exists(folder / "elsewhere.png"));
+}
+
+// The log file is appended to only when it is a file of its own: a FIFO in its place would hold the game
+// until something reads it, a link would add the log to another file.
+TEST(AppOptionsTest, TheLogIsNotWrittenThroughAFifoOrALinkInItsPlace) {
+    enginetest::TempFolder folder;
+    ASSERT_TRUE(engine::Files::WriteAllText(folder / "other.txt", "kept"));
+    for (const char* kind : {"fifo", "link"}) {
+        const std::string data = folder / kind;
+        ASSERT_TRUE(engine::Files::CreateDirectories(data));
+        const std::string log = data + "/plimberry.log";
+        ASSERT_EQ(std::string(kind) == "fifo" ? ::mkfifo(log.c_str(), 0600) : ::symlink((folder / "other.txt").c_str(), log.c_str()), 0);
+        const Outcome outcome = RunGame({"--headless", "--frames", "1", "--data-dir", data});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("cannot open the log file " + log + " as a regular file"), std::string::npos)
+            << outcome.errors;
+    }
+    EXPECT_EQ(engine::Files::ReadAllText(folder / "other.txt"), "kept");
 }
 
 TEST(AppOptionsTest, AHeadlessRunWritesTheScreenAsAPortraitPng) {
