@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/CSVReader.h"
 #include "foundation/CsvValue.h"
+#include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
 
@@ -91,6 +92,8 @@ engine::Routine EditorManager::DelayStart() {
 
 void EditorManager::DebugLog(const EditorStatus& line) {
     status = line;
+    // The log keeps the author's history of what the status line said (progress lines pass too fast).
+    if (!line.isLoading && !line.text.empty()) Debug::Log("{0}", line.text);
     if (PrintLog* log = printLog.Get()) log->DebugLog(line);
 }
 

@@ -39,6 +39,8 @@ protected:
         std::filesystem::remove_all(root);
         levels = root + "/Resources/LevelData";
         engine::Files::CreateDirectories(levels);
+        // The game scene of a test play shows the string table's texts.
+        std::filesystem::copy_file(PLIMBERRY_SOURCE_DIR "/Resources/StringData.csv", root + "/Resources/StringData.csv");
         // The editor works on the resources' levels: the folder it saves into is the one the game reads.
         engine::Application::SetPaths({root + "/data", root + "/Resources", root + "/Resources"});
         CSVReader::isLevelEditor = false;
