@@ -19,6 +19,9 @@ constexpr float kCentreProbe = 0.0866f; // the brush's centre alone, and the lin
 
 bool LeftShift() { return engine::Input::GetKey(engine::KeyCode::LeftShift); }
 
+// A button held, or pressed this frame: a quick click may go down and up within one frame.
+bool Held(int button) { return engine::Input::GetMouseButton(button) || engine::Input::GetMouseButtonDown(button); }
+
 }  // namespace
 
 CellControl_Editor* EditorManager::CellUnder(engine::Vector2 world, float radius) const {
@@ -116,14 +119,14 @@ void EditorManager::TargetCellCheck(engine::Vector2 pointerWorld) {
 
     // The buttons.
     if (currentTool != DrawingTool::LINE) {
-        if (engine::Input::GetMouseButton(0)) {
+        if (Held(0)) {
             if (lineStartCell || lineEndCell) ClearTarget();
             if (currentTool == DrawingTool::COPY || LeftShift()) {
                 CopyCell(targetCenterCellControl.Get());
                 return;
             }
             if (!targetCellControlPool.empty()) DrawCell();
-        } else if (engine::Input::GetMouseButton(1)) {
+        } else if (Held(1)) {
             EraseCell();
         } else {
             return;

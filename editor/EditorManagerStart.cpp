@@ -197,6 +197,8 @@ void EditorManager::LevelSet() {
     if (dataInputField[0].empty() || !CsvValue::TryParseInt(dataInputField[0], number)) return;
     level = number;
     EditorStatic::testLevel = level;
+    // The navigation shows the level being edited.
+    if (engine::InputField* input = targetLevelInput.Get(); input && !input->isFocused()) input->SetTextWithoutNotify(std::to_string(level));
     RefreshFields();
 }
 

@@ -164,8 +164,10 @@ void EditorManager::ActivateTestMode(bool isGame, bool exceptCellBox) {
         if (engine::Camera* camera = ui->mainCamera.Get()) camera->SetEnabled(isGame);
         SetShown(ui->eventSystem.Get(), isGame);
     }
-    // The interface takes input again, the game's while playing, the editor's with its objects.
+    // The interface takes input again, the game's while playing, the editor's with its objects; the status
+    // line left from the start of the test (its clearing stopped while it was hidden) goes.
     SetEditorInput(true);
+    if (!isGame && !exceptCellBox) DebugLog(EditorStatus{});
     if (isGame) GameScenePlay();
 }
 

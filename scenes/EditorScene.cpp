@@ -10,6 +10,7 @@
 #include "editor/CellMaker_Editor.h"
 #include "editor/EditorManager.h"
 #include "editor/GridAmountTool.h"
+#include "editor/GridScrollBar.h"
 #include "editor/OnHoverText.h"
 #include "editor/PrintLog.h"
 #include "editor/RefManager_Editor.h"
@@ -116,6 +117,17 @@ GameObject* EditorCanvas(engine::Scene& scene, const char* name, int order) {
 // The bar across the top: the editor's name and version, the level with its edited mark, the level
 // navigation, save, the status line, test and help.
 void BuildTopBar(GameObject* canvas, EditorManager& editor) {
+    // The sky of the grid does not show above or below the panels.
+    GameObject* shade = Place("TopShade", canvas, {0, 0, kReference.x, 86});
+    RectOf(shade)->anchorMin = {0, 1};
+    RectOf(shade)->anchorMax = {1, 1};
+    RectOf(shade)->sizeDelta.x = 0;
+    shade->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(22, 16, 44);
+    GameObject* bottom = Place("BottomShade", canvas, {0, kReference.y - 8, kReference.x, 8});
+    RectOf(bottom)->anchorMin = {0, 1};
+    RectOf(bottom)->anchorMax = {1, 1};
+    RectOf(bottom)->sizeDelta.x = 0;
+    bottom->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(22, 16, 44);
     GameObject* bar = Plate("TopBar", canvas, {8, 8, 1584, 70}, EditorSpriteNames::bar);
     Label(bar, "LEVEL EDITOR", {20, 10, 200, 26}, 18, kGold, true);
     editor.versionText = Label(bar, "", {20, 36, 200, 22}, 14, kDim);
@@ -244,8 +256,9 @@ void BuildTooltip(GameObject* canvas) {
     GameObject* area = Place("TooltipArea", canvas, {0, 0, kReference.x, kReference.y});
     RectOf(area)->Stretch();
     GameObject* tip = Place("Tooltip", area, {0, 0, 330, 34});
+    // The tooltip is placed from the area's own origin, where the pointer's local position is measured.
     RectOf(tip)->pivot = {0, 1};
-    RectOf(tip)->anchorMin = RectOf(tip)->anchorMax = {0, 0};
+    RectOf(tip)->anchorMin = RectOf(tip)->anchorMax = RectOf(area)->pivot;
     GameObject* back = Plate("Back", tip, {0, 0, 330, 34}, EditorSpriteNames::field);
     back->GetComponent<engine::Image>()->raycastTarget = false;
     engine::Text* text = Label(tip, "", {10, 0, 310, 34}, 15, engine::Color::White());
@@ -306,6 +319,13 @@ EditorManager* BuildEditorScene(engine::Scene& scene) {
     BuildLevelPanel(canvas, *editor);
     BuildPalettePanel(canvas, *editor);
     BuildToolPanel(canvas, *editor);
+    // The grid's scroll bar, beside the tool panel.
+    GameObject* track = Plate("GridScroll", canvas, {1392, 90, 14, 798}, EditorSpriteNames::track);
+    track->AddComponent<GridScrollBar>()->editorManager = editor;
+    Tip(track, "Scroll the grid (or the mouse wheel)");
+    GameObject* thumb = Place("Thumb", track, {0, 0, 14, 80});
+    RectOf(thumb)->sizeDelta = {0, 80};
+    editor->scrollThumb = Picture(thumb, EditorSpriteNames::button, true);
     GameObject* windows = EditorCanvas(scene, "EditorWindows", 41);
     BuildWindows(windows, *editor);
     GameObject* tips = EditorCanvas(scene, "EditorTooltip", 42);

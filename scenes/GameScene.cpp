@@ -370,7 +370,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     canvasComponent->sortingOrder = 10;  // the loading panel covers the board
     BuildLoadingPanel(canvas, *maker);
     BuildShell(scene, objects, canvas);
-    GameObject* testPanel = BuildTestPanel(scene, *objects.gameManager);
+    BuildTestPanel(scene, *objects.gameManager);
     objects.loadingPanel = maker->loadingPanel;
     objects.bubbleShooter = BuildShooter(scene, objects);
     objects.cellManager->bubbleShooterTransform = objects.bubbleShooter->transform();
@@ -402,7 +402,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.uiManager->editorHideObjects = {objects.mainCanvas, canvas, objects.gameCanvas, objects.bubbleShooter->gameObject(),
                                             objects.hudCanvas, objects.cellBox, objects.uiManager->popupCanvas.Get(),
                                             objects.uiManager->blackImage ? objects.uiManager->blackImage->gameObject()->parent() : nullptr,
-                                            bubbleBox, objects.bubbleShooter->targetOutline, testPanel};
+                                            bubbleBox, objects.bubbleShooter->targetOutline};
     objects.uiManager->mainCamera = objects.camera;
     // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
     if (objects.gameManager->runStartUp) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Files.h"
+#include "editor/PrintLog.h"
 #include "foundation/CSVReader.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -155,6 +156,32 @@ TEST_F(EditorFieldsTest, TheCodesAlwaysMatchTheGrid) {
     EXPECT_EQ(editor->cellData.size(), 60u);
     editor->LevelClear();
     EXPECT_EQ(editor->cellData.size(), 60u);
+}
+
+TEST_F(EditorFieldsTest, TheCountersCountBubblesByKindAndColour) {
+    FillFields();
+    editor->cellData[0] = CellCode{true, -1, -1, 0, -1};  // a red plain bubble
+    editor->cellData[1] = CellCode{true, 2, -1, 0, 4};    // red and blue: a two-colour bubble
+    editor->cellData[2] = CellCode{true, 0, -1, 3, -1};   // a stone drawn while sky was chosen
+    editor->cellData[3] = CellCode{true, -1, 7, 4, -1};   // a blue counter
+    editor->DisplaySet();
+    // All, plain, special, then red, yellow, green, sky, blue, pink.
+    EXPECT_EQ(editor->displayCount, (std::array<int, 9>{4, 2, 2, 2, 0, 0, 0, 2, 0}));
+}
+
+TEST_F(EditorFieldsTest, StatusLinesGoAfterThreeSecondsButALoadingLineStays) {
+    auto* log = engine::GameObject::Create("StatusLine")->AddComponent<PrintLog>();
+    log->DebugLog(EditorStatus::Green("레벨1 저장 완료!"));
+    Step(FramesFor(2.9));
+    EXPECT_EQ(log->shown.text, "레벨1 저장 완료!");
+    Step(FramesFor(0.2));
+    EXPECT_EQ(log->shown.text, "");
+    log->DebugLog({"그리드 생성중... 40%", EditorStatusColor::Green, true});
+    Step(FramesFor(5));
+    EXPECT_EQ(log->shown.text, "그리드 생성중... 40%");
+    log->DebugLog(EditorStatus::Green("레벨 1 로드 성공!\n크기 : 11 x 64"));
+    Step(FramesFor(3.1));
+    EXPECT_EQ(log->shown.text, "");
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST_F(EditorLevelFileTest, SaveChecksTheFieldsInOrder) {
         {"stage -1", 7, "-1", "'STAGE No.' 는 0 ~ 999 입니다."},
         {"mission rate 1.01", 8, "1.01", "'Mission Rate' 는 0 ~ 1.00 입니다."},
         {"star that is no number", 2, "lots", "숫자를 정확히 입력해주세요."},
+        {"shots that are no number", 1, "-", "숫자를 정확히 입력해주세요."},
+        {"coins below zero", 6, "-5", "숫자를 정확히 입력해주세요."},
+        {"a level that is no number", 0, "x", "숫자를 정확히 입력해주세요."},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);

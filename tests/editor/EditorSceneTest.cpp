@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/GridAmountTool.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -63,6 +64,14 @@ TEST_F(EditorSceneTest, ThePenPaintsTheBrushAndTheRightButtonEmpties) {
     ClickCell(40);
     for (int cell : {39, 40, 41}) EXPECT_TRUE(editor.cellData[static_cast<std::size_t>(cell)].bubbleOn) << cell;
     EXPECT_EQ(Painted(editor), 3 + 3);
+    // A quick click, down and up within one frame, paints as well.
+    ScriptedInput::PointerMove(ScreenOf(80));
+    Step();
+    const int frame = engine::Time::frameCount() + 1;
+    ScriptedInput::PointerDown(ScreenOf(80), frame);
+    ScriptedInput::PointerUp(ScreenOf(80), frame);
+    Step(2);
+    EXPECT_TRUE(editor.cellData[80].bubbleOn);
 }
 
 TEST_F(EditorSceneTest, TheBucketFillsTheJoinedEqualCells) {
