@@ -184,6 +184,7 @@ TEST_F(EditorSceneTest, TheCounterKeysChangeOnlyACountersValue) {
     Click(Control("Overlay_6"));
     for (int i = 0; i < 10; ++i) Key(KeyCode::UpArrow);
     EXPECT_EQ(editor.palette.countBubbleCount, 9);
+    EXPECT_NE(editor.status.text, "카운트 버블은 9 이하 이어야 합니다");  // the key stops at 9 without a word
     EXPECT_EQ(editor.palette.specialNumber_1, 13);
     EXPECT_EQ(editor.countBubbleLabel->text, "9");
     ClickCell(60);
