@@ -5,7 +5,8 @@
 //   plimberry --help lists the options (the table below).
 //
 // `--level N` is the developer start: the game scene at once, playing level N. `--test-panel` shows the
-// developer panel in the game scene.
+// developer panel in the game scene. A headless run's clock starts at the real local time and steps 1/60 s
+// a frame; `--clock` fixes its start instead, so that a run of N frames draws the same pictures every day.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,8 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/PlayerPrefs.h"
-#include "scenes/Scenes.h"
 #include "foundation/Format.h"
+#include "scenes/Scenes.h"
 #include "scenes/TestPanel.h"
 #include "ui/ScreenRatio.h"
 
@@ -42,15 +43,16 @@ constexpr const char* kEditorScene = "00.LevelEditor";
 
 // Every option the game takes; the usage line, --help and the parser all read this one table.
 const engine::CommandLine kCommandLine({
-    {"--headless", "", "run without a window, sound or real clock: every frame is 1/60 s"},
+    {"--headless", "", "run without a window or sound; every frame is 1/60 s"},
     {"--frames", "N", "stop after N frames"},
     {"--screenshot", "FILE", "write the last frame to FILE as a PNG"},
     {"--data-dir", "DIR", "keep the saves and the log in DIR"},
     {"--resources", "DIR", "read Resources (and StreamingAssets) from DIR"},
-    {"--screen", "WxH", "the screen size, a portrait phone or tablet shape"},
+    {"--screen", "WxH", "the screen size: a portrait phone or tablet shape (the editor: any window)"},
     {"--editor", "", "start in the level editor"},
     {"--level", "N", "the developer start: play level N at once"},
     {"--test-panel", "", "show the developer panel in the game scene"},
+    {"--clock", "\"YYYY-MM-DD HH:MM[:SS]\"", "start a --headless run's clock at that local time"},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit", "-h"},
 });
@@ -63,11 +65,13 @@ struct Options {
     std::string resources;
     int screenWidth = 720;
     int screenHeight = 1280;
+    bool screenGiven = false;
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
     bool testPanel = false;
     bool help = false;
     bool version = false;
+    std::optional<engine::DateTime> clockStart;  // a headless run's first moment; unset: the real local time
 };
 
 // Whole positive or zero numbers only, read the same in every locale.
@@ -83,10 +87,24 @@ bool ParseScreen(std::string_view text, Options& options) {
     if (x == std::string_view::npos) return false;
     const auto w = ParseCount(text.substr(0, x));
     const auto h = ParseCount(text.substr(x + 1));
-    if (!w || !h || !ScreenRatio::IsPlayableScreen(*w, *h)) return false;
+    if (!w || !h || *w < 1 || *h < 1) return false;
     options.screenWidth = *w;
     options.screenHeight = *h;
+    options.screenGiven = true;
     return true;
+}
+
+// The game is drawn for phones and tablets held upright; the editor is a desktop window of any shape.
+bool ScreenFits(const Options& options) {
+    if (!options.editor) return ScreenRatio::IsPlayableScreen(options.screenWidth, options.screenHeight);
+    return options.screenWidth <= ScreenRatio::kMaxSide && options.screenHeight <= ScreenRatio::kMaxSide;
+}
+
+std::optional<engine::DateTime> ParseClockStart(std::string_view text) {
+    engine::DateTime start;
+    for (const std::string_view pattern : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"})
+        if (ParseDate(text, pattern, start)) return start;
+    return std::nullopt;
 }
 
 int Refuse(const std::string& message) {
@@ -99,6 +117,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
     std::string error;
     const auto given = kCommandLine.Parse(argc, argv, error);
     if (!given) return Refuse(error);
+    std::string screen;  // as given, for the message
     for (const auto& [option, value] : *given) {
         if (option == "--headless") {
             options.headless = true;
@@ -119,12 +138,12 @@ int ParseOptions(int argc, char** argv, Options& options) {
             if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + value + "\"");
             options.level = *level;
         } else if (option == "--screen") {
-            if (!ParseScreen(value, options))
-                return Refuse(Format("--screen needs a portrait size such as 720x1280, its height / width from {0}:{1} "
-                                     "(a tablet) to {2}:{3} (a phone) and at most {4} pixels a side, not \"{5}\"",
-                                     ScreenRatio::kWidestTabletHeight, ScreenRatio::kWidestTabletWidth,
-                                     ScreenRatio::kNarrowestPhoneHeight, ScreenRatio::kNarrowestPhoneWidth,
-                                     ScreenRatio::kMaxSide, value));
+            screen = value;
+            if (!ParseScreen(value, options)) return Refuse("--screen needs a size such as 720x1280, not \"" + value + "\"");
+        } else if (option == "--clock") {
+            options.clockStart = ParseClockStart(value);
+            if (!options.clockStart)
+                return Refuse("--clock needs a local time such as \"2024-05-10 12:00\", not \"" + value + "\"");
         } else if (option == "--screenshot") {
             options.screenshot = value;
         } else if (option == "--data-dir") {
@@ -133,6 +152,16 @@ int ParseOptions(int argc, char** argv, Options& options) {
             options.resources = value;
         }
     }
+    if (!ScreenFits(options)) {
+        if (options.editor) return Refuse(Format("--screen needs at most {0} pixels a side, not \"{1}\"", ScreenRatio::kMaxSide, screen));
+        return Refuse(Format("--screen needs a portrait size such as 720x1280, its height / width from {0}:{1} (a tablet) "
+                             "to {2}:{3} (a phone) and at most {4} pixels a side, not \"{5}\"",
+                             ScreenRatio::kWidestTabletHeight, ScreenRatio::kWidestTabletWidth,
+                             ScreenRatio::kNarrowestPhoneHeight, ScreenRatio::kNarrowestPhoneWidth, ScreenRatio::kMaxSide,
+                             screen));
+    }
+    // A window's clock is the device's own.
+    if (options.clockStart && !options.headless) return Refuse("--clock fixes the clock of a --headless run only");
     return 0;
 }
 
@@ -172,11 +201,17 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
-    run.SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    // The editor keeps a store of its own: a test play never touches the player's progress.
+    run.SetService<engine::PrefStore>(engine::MakeFilePrefStore(
+        engine::Files::JoinPath(engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
 }
 
-int Run(const Options& options) {
+int Run(Options options) {
+    // The level editor is a desktop tool: a landscape window unless told otherwise.
+    if (options.editor && !options.screenGiven) {
+        options.screenWidth = 1600;
+        options.screenHeight = 900;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -184,7 +219,11 @@ int Run(const Options& options) {
     }
     if (!options.resources.empty() && !engine::Files::IsDirectory(options.resources))
         return Refuse("--resources names no folder: \"" + options.resources + "\"");
-    engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    engine::AppPaths paths = engine::DefaultAppPaths(options.dataDir, options.resources);
+    // The level editor works on the levels the game reads: the folder it saves into, and that the game
+    // inside it plays from, is the resources folder.
+    if (options.editor) paths.streamingAssetsPath = paths.resourcesPath;
+    engine::Application::SetPaths(paths);
     // The level folder is known once the resources are: only now can a level number be checked.
     if (options.level > 0) {
         const int count = scenes::PlayableLevelCount();
@@ -202,8 +241,11 @@ int Run(const Options& options) {
     {
         engine::EngineOptions engineOptions;
         engineOptions.headless = options.headless;
-        // Headless runs step exactly 1/60 s a frame, so a run of N frames always comes out the same.
-        if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>();
+        // Headless runs step exactly 1/60 s a frame from their start, so a run of N frames always comes out
+        // the same from the same start; the start is now, unless --clock fixes it.
+        if (options.headless)
+            engineOptions.clock =
+                std::make_unique<engine::ManualClock>(options.clockStart.value_or(engine::SystemClock::ReadLocalTime()));
         else engineOptions.clock = std::make_unique<engine::SystemClock>();
         engine::Engine run(std::move(engineOptions));
         SetUpServices(run, options, *backends.renderer);

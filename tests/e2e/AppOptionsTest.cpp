@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PixelImage.h"
-#include "tests/e2e/RunGame.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/Format.h"
+#include "tests/e2e/GameProgram.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
 using e2e::Outcome;
 using e2e::RunGame;
+
+// The start that makes a headless run draw the same pictures on every day it runs.
+constexpr const char* kFixedClock = "2024-05-10 12:00";
 
 TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
     const Outcome outcome = RunGame({"--headless", "--fly"});
@@ -51,6 +57,12 @@ TEST(AppOptionsTest, BadOptionValuesAreRefusedNamingTheOption) {
         {{"--screenshot", ""}, "--screenshot needs a value"},
         {{"--resources="}, "--resources needs a value"},
         {{"--resources", "/no/such/folder"}, "--resources names no folder: \"/no/such/folder\""},
+        {{"--clock", "tomorrow"}, "--clock"},
+        {{"--clock", "2024-02-30 12:00"}, "--clock"},
+        {{"--clock"}, "--clock"},
+        {{"--clock", kFixedClock}, "--clock fixes the clock of a --headless run only"},  // a window keeps the device's own
+        // The editor's window may be landscape, but not beyond what the renderer draws.
+        {{"--editor", "--screen", "8192x4096"}, "--screen needs at most 4096 pixels a side"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunGame(c.args);
@@ -78,7 +90,8 @@ TEST(AppOptionsTest, AScreenshotIsNotWrittenOverAFifoOrALink) {
     ASSERT_EQ(::symlink("elsewhere.png", (folder / "link.png").c_str()), 0);
     for (const char* name : {"pipe", "link.png"}) {
         const std::string shot = folder / name;
-        const Outcome outcome = RunGame({"--headless", "--frames", "1", "--screenshot", shot, "--data-dir", folder / "data"});
+        const Outcome outcome =
+            RunGame({"--headless", "--clock", kFixedClock, "--frames", "1", "--screenshot", shot, "--data-dir", folder / "data"});
         EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
         EXPECT_NE(outcome.errors.find("the screenshot could not be written to " + shot), std::string::npos) << outcome.errors;
         EXPECT_NE(outcome.errors.find("not a regular file"), std::string::npos) << outcome.errors;
@@ -101,7 +114,7 @@ TEST(AppOptionsTest, TheLogIsNotWrittenThroughAFifoOrALinkInItsPlace) {
         ASSERT_TRUE(engine::Files::CreateDirectories(data));
         const std::string log = data + "/plimberry.log";
         ASSERT_EQ(std::string(kind) == "fifo" ? ::mkfifo(log.c_str(), 0600) : ::symlink((folder / "other.txt").c_str(), log.c_str()), 0);
-        const Outcome outcome = RunGame({"--headless", "--frames", "1", "--data-dir", data});
+        const Outcome outcome = RunGame({"--headless", "--clock", kFixedClock, "--frames", "1", "--data-dir", data});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
         EXPECT_NE(outcome.errors.find("cannot open the log file " + log + " as a regular file"), std::string::npos)
             << outcome.errors;
@@ -113,7 +126,8 @@ TEST(AppOptionsTest, AHeadlessRunWritesTheScreenAsAPortraitPng) {
     enginetest::TempFolder folder;
     const std::string shot = folder / "title.png";
     // "--opt=value" reads as "--opt value".
-    const Outcome outcome = RunGame({"--headless", "--frames=5", "--screenshot=" + shot, "--data-dir", folder / "data"});
+    const Outcome outcome =
+        RunGame({"--headless", "--clock=" + std::string(kFixedClock), "--frames=5", "--screenshot=" + shot, "--data-dir", folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = engine::LoadImageFile(shot);
     ASSERT_TRUE(image.has_value());
@@ -131,7 +145,8 @@ TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
     enginetest::TempFolder folder;
     const std::string shot = folder / "tablet.png";
     const Outcome outcome = RunGame(
-        {"--headless", "--frames", "1", "--screen", "300x400", "--screenshot", shot, "--data-dir", folder / "data"});
+        {"--headless", "--clock", kFixedClock, "--frames", "1", "--screen", "300x400", "--screenshot", shot, "--data-dir",
+         folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = engine::LoadImageFile(shot);
     ASSERT_TRUE(image.has_value());
@@ -141,11 +156,36 @@ TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
 
 TEST(AppOptionsTest, TheLevelOptionPlaysThatLevelStraightAway) {
     enginetest::TempFolder folder;
-    const Outcome outcome = RunGame({"--headless", "--level", "2", "--frames", "300", "--data-dir", folder / "data"});
+    const Outcome outcome =
+        RunGame({"--headless", "--clock", kFixedClock, "--level", "2", "--frames", "300", "--data-dir", folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::ifstream log(folder / "data/plimberry.log");
     const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(written.find("===== GAME START : 2 ====="), std::string::npos) << written;
+}
+
+// A headless run on a data folder dates what it stores by the real day, unless its clock is fixed. The
+// first launch stores the install date once the title has handed over to the game.
+TEST(AppOptionsTest, AHeadlessRunDatesWhatItStoresByTheRealDayUnlessTheClockIsFixed) {
+    struct Case {
+        std::vector<std::string> clock;
+        bool today;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"--clock", kFixedClock}, false}}) {
+        enginetest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--frames", "200", "--data-dir", folder / "data"};
+        args.insert(args.end(), c.clock.begin(), c.clock.end());
+        const std::string before = FormatDate(engine::SystemClock::ReadLocalTime(), "yyyyMMdd");
+        const Outcome outcome = RunGame(args);
+        const std::string after = FormatDate(engine::SystemClock::ReadLocalTime(), "yyyyMMdd");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string installed =
+            engine::MakeFilePrefStore(folder / "data/prefs.sqlite")->GetString("FIRST_INSTALL_DATE", "-1");
+        if (c.today)
+            EXPECT_TRUE(installed == before || installed == after) << installed << ", today " << before;
+        else
+            EXPECT_EQ(installed, "20240510");
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/e2e/RunGame.h"
+#include "tests/e2e/GameProgram.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -50,7 +50,7 @@ TEST_F(HostileLevelsTest, AnUnplayableLevelIsRefusedByNameAndTheSaveIsKept) {
         enginetest::TempFolder data;
         ASSERT_NO_FATAL_FAILURE(SaveAPlayer(data.path()));
         const e2e::Outcome outcome =
-            e2e::RunGame({"--headless", "--level", "1", "--frames", "240", "--resources", c.resources, "--data-dir", data.path()});
+            e2e::RunGame({"--headless", "--clock", "2024-05-10 12:00", "--level", "1", "--frames", "240", "--resources", c.resources, "--data-dir", data.path()});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
         EXPECT_NE(outcome.errors.find("Level 1 cannot be played : " + engine::Files::JoinPath(c.resources, "LevelData/")),
                   std::string::npos)

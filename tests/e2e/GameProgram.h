@@ -1,17 +1,26 @@
-#include "tests/e2e/RunGame.h"
-
+#pragma once
+// The game program started as the player (and CI) starts it: its exit code and what it wrote to standard
+// error and standard output.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/engine/platform/TempFolder.h"
 
 namespace e2e {
 
-Outcome RunGame(std::vector<std::string> args) {
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;  // what it wrote to standard error
+    std::string output;  // and to standard output
+};
+
+inline Outcome RunGame(std::vector<std::string> args) {
     const std::string program = std::string(PLIMBERRY_TEST_BINARY_DIR) + "/plimberry";
     args.insert(args.begin(), program);
     std::vector<char*> argv;
