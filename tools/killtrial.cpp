@@ -112,6 +112,9 @@ public:
     float GetFloat(std::string_view key, float fallback) const override { return store->GetFloat(key, fallback); }
     std::string GetString(std::string_view key, std::string_view fallback) const override { return store->GetString(key, fallback); }
     bool HasKey(std::string_view key) const override { return store->HasKey(key); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override {
+        return store->KeysStartingWith(prefix);
+    }
     void SetInt(std::string_view key, int value) override {
         Note({engine::PrefWrite::Kind::Set, std::string(key), value});
         store->SetInt(key, value);

@@ -13,9 +13,9 @@
 
 namespace engine {
 
-InstanceLock InstanceLock::Take(const std::string& folder) {
+InstanceLock InstanceLock::Take(const std::string& folder, const std::string& name) {
     InstanceLock lock;
-    const std::string path = Files::JoinPath(folder, fileName);
+    const std::string path = Files::JoinPath(folder, name);
     // Read-write so that the holder can leave its process id; a read-only folder that already holds the
     // file can still be locked through a read-only descriptor.
     lock.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

@@ -18,6 +18,9 @@ public:
     bool HasKey(std::string_view key) const override { return values.Has(key); }
     void DeleteKey(std::string_view key) override { values.Erase(key); }
     void DeleteAll() override { values.Clear(); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override {
+        return values.KeysStartingWith(prefix);
+    }
 
 private:
     PrefMap values;

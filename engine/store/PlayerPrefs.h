@@ -39,6 +39,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // The stored keys that begin with `prefix`, sorted: how records that nothing names any more are found.
+    virtual std::vector<std::string> KeysStartingWith(std::string_view prefix) const = 0;
 
     virtual PrefStoreState State() const { return PrefStoreState::Saving; }
     // Tries the writes that wait for the file again; does nothing when none wait, and never blocks.
@@ -76,6 +78,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static PrefStore& Store();
 };
 

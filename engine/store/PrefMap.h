@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/PrefValue.h"
 
@@ -25,6 +26,13 @@ public:
         return value ? PrefAsString(*value, fallback) : std::string(fallback);
     }
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // The keys that begin with `prefix`, sorted byte for byte.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it)
+            keys.push_back(it->first);
+        return keys;
+    }
 
     void Put(std::string_view key, PrefValue value) {
         auto it = values.find(key);

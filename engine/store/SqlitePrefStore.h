@@ -70,6 +70,9 @@ public:
     bool HasKey(std::string_view key) const override { return values.Has(key); }
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override {
+        return values.KeysStartingWith(prefix);
+    }
 
     PrefStoreState State() const override { return state; }
     void RetryPending() override;

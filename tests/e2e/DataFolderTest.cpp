@@ -12,7 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefStoreWriteLock.h"
-#include "tests/e2e/GameProcess.h"
+#include "tests/e2e/GameProgram.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -57,8 +57,7 @@ TEST(DataFolderTest, ASecondStartOnTheSameFolderSaysSoAndAKilledGameNeverBlocksT
     EXPECT_NE(second.errors.find("process " + firstPid), std::string::npos) << second.errors;
 
     first.Kill();
-    std::string ignored;
-    EXPECT_EQ(first.Finish(ignored), -1);
+    EXPECT_EQ(first.Finish().exitCode, -1);
     const auto third = RunGame({"--headless", "--frames", "5", "--data-dir", folder.path()});
     EXPECT_EQ(third.exitCode, 0) << third.errors;
 }
@@ -74,11 +73,11 @@ TEST(DataFolderTest, ASaveHeldByAnotherProgramLosesNothing) {
     auto lock = engine::PrefStoreWriteLock::Take(held / "prefs.sqlite");
     ASSERT_NE(lock, nullptr);
     GameProcess game = GameProcess::Start({"--headless", "--frames", kFrames, "--data-dir", held.path()});
-    std::string errors;
-    EXPECT_TRUE(game.WaitFor("is held by another program", errors)) << errors;
+    EXPECT_TRUE(game.WaitFor("is held by another program"));
     lock.reset();
-    EXPECT_EQ(game.Finish(errors), 0) << errors;
-    EXPECT_EQ(errors.find("could not be saved"), std::string::npos) << errors;
+    const auto heldRun = game.Finish();
+    EXPECT_EQ(heldRun.exitCode, 0) << heldRun.errors;
+    EXPECT_EQ(heldRun.errors.find("could not be saved"), std::string::npos) << heldRun.errors;
 
     EXPECT_EQ(StoredKeys(held / "prefs.sqlite"), StoredKeys(free / "prefs.sqlite"));
     auto store = engine::MakeFilePrefStore(held / "prefs.sqlite");
