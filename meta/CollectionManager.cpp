@@ -40,7 +40,7 @@ void CollectionManager::InstantiateModule(CollectionType type, int id) {
     tile->transform()->localPosition.z = 0;
     tile->transform()->localScale = {1, 1, 1};
     tile->name = Format(kTileName, id);
-    if (hooks.galleryModuleInitialize) hooks.galleryModuleInitialize(*tile, type, id);
+    hooks.galleryModuleInitialize(*tile, type, id);
 }
 
 void CollectionManager::Add(CollectionType type, int id, bool firstLoad) {

@@ -1,9 +1,8 @@
 #pragma once
 // The call the collections make into the gallery tiles, which are not in the game yet: a new tile loads its
-// picture (GalleryModule.Initialize with the kind and the id). Empty until the tile lands; the tile object
-// then stands in its tab without a picture.
-#include <functional>
-
+// picture (GalleryModule.Initialize with the kind and the id). Until the tile lands, the tile object
+// stands in its tab without a picture.
+#include "foundation/Seam.h"
 #include "meta/CollectionType.h"
 
 namespace engine {
@@ -11,5 +10,6 @@ class GameObject;
 }
 
 struct CollectionManagerHooks {
-    std::function<void(engine::GameObject& tile, CollectionType type, int id)> galleryModuleInitialize;
+    Seam<void(engine::GameObject& tile, CollectionType type, int id)> galleryModuleInitialize{
+        "CollectionManager.hooks.galleryModuleInitialize"};
 };

@@ -29,10 +29,7 @@ bool EventItem_Adventure::StartEvent(const std::vector<std::string>& list, const
     events.eventInfo_Adventure = std::move(*record);
     UserData::SaveList(EventDefine::key_eventInfo_Adventure_Level, levels);
     UserData::SaveList(EventDefine::key_eventInfo_Adventure, list);
-    UserData::SaveData(EventDefine::key_eventInfo_Type, static_cast<int>(events.currentEvent));
-    UserData::SaveData(EventDefine::key_eventInfo_Count_Special, events.specialEventCount);
-    events.onSpecialEvent = true;
-    events.ShowModeButton(events.gameModeButtonAdventure, true);
+    events.SpecialEventStarted(events.gameModeButtonAdventure);
     return true;
 }
 

@@ -86,10 +86,7 @@ bool EventItem_Jigsaw::StartEvent(const std::vector<std::string>& list, const st
     }
     if (themeIndex >= 0) user.SaveUsedInfo_Theme(jigsaw.theme, kReserveDays);
     UserData::SaveList(EventDefine::key_eventInfo_Jigsaw, list);
-    UserData::SaveData(EventDefine::key_eventInfo_Type, static_cast<int>(events.currentEvent));
-    UserData::SaveData(EventDefine::key_eventInfo_Count_Special, events.specialEventCount);
-    events.onSpecialEvent = true;
-    events.ShowModeButton(events.gameModeButtonJigsaw, true);
+    events.SpecialEventStarted(events.gameModeButtonJigsaw);
     return true;
 }
 

@@ -176,6 +176,8 @@ private:
     int pendingJigsawPage = -1, pendingJigsawPiece = -1;
 
     void ShowModeButton(const engine::Ref<engine::GameObject>& button, bool shown);
+    // A jigsaw or adventure installed: its kind and the count stored, its mode button shown.
+    void SpecialEventStarted(const engine::Ref<engine::GameObject>& modeButton);
     void SetDailyButtonSize(const engine::Vector2& size);
     friend class EventItem_Jigsaw;
     friend class EventItem_Adventure;

@@ -6,15 +6,6 @@
 #include "meta/EventManager.h"
 #include "meta/TrophyManager.h"
 
-namespace {
-
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args... args) {
-    if (hook) hook(args...);
-}
-
-}  // namespace
-
 LevelBooking EventManager::BookingOfWonLevel(bool inLevel) {
     if (!inLevel || !levelBooking.taken) TakeLevelBooking();
     return levelBooking;
@@ -64,7 +55,7 @@ void EventManager::BookCalendarClear(const LevelBooking& booking, int level) {
     SaveEventInfo_Calendar(*month);
     TrophyManager::Instance()->SetClearPercent(month->name, month->clearPercent);
     // The month's trophy is shown once: when this clear completed it.
-    if (!wasComplete && month->IsComplete()) Call(hooks.calendarManagerShowReward);
+    if (!wasComplete && month->IsComplete()) hooks.calendarManagerShowReward();
 }
 
 void EventManager::BookSecretClear(const LevelBooking& booking) {
@@ -89,7 +80,7 @@ void EventManager::BookJigsawClear(const LevelBooking& booking) {
     eventInfo_Jigsaw.jigsawPlate[static_cast<std::size_t>(page)].ClearedPiece(booking.jigsawPiece);
     eventInfo_Jigsaw.CheckClear();
     SaveEventInfo_Jigsaw(page);
-    Call(hooks.jigsawScreenPieceCleared, page, booking.jigsawPiece);
+    hooks.jigsawScreenPieceCleared(page, booking.jigsawPiece);
 }
 
 void EventManager::BookAdventureClear(const LevelBooking& booking) {
@@ -101,7 +92,7 @@ void EventManager::BookAdventureClear(const LevelBooking& booking) {
         return;
     }
     BookAdventureStep(booking.adventureStep);
-    Call(hooks.adventureScreenStepCleared, booking.adventureStep);
+    hooks.adventureScreenStepCleared(booking.adventureStep);
 }
 
 void EventManager::BookAdventureStep(int step) {

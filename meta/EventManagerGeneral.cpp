@@ -28,6 +28,23 @@ void EventManager::CheckCurrent_GeneralEvent() {
         LoadEventInfo_General();
 }
 
+namespace {
+
+// The day's daily challenge or secret level restored; a missing one is made, one that does not read is
+// made anew with a warning.
+template <class Builder>
+void RestoreGeneral(Builder& builder, std::string_view key, const char* what) {
+    const std::vector<std::string> list = UserData::LoadListString(key);
+    if (list.empty()) {
+        builder.CreateEvent(0);
+    } else if (!builder.LoadEvent(list)) {
+        Debug::LogWarning("The stored {0} does not read; it is made anew", what);
+        builder.CreateEvent(0);
+    }
+}
+
+}  // namespace
+
 void EventManager::LoadEventInfo_General() {
     Debug::Log("");
     const std::vector<std::string> goals = UserData::LoadListString(EventDefine::key_eventInfo_Goals);
@@ -45,21 +62,9 @@ void EventManager::LoadEventInfo_General() {
         return;
     }
     eventItem_Daily = std::make_unique<EventItem_Daily>();
-    const std::vector<std::string> daily = UserData::LoadListString(EventDefine::key_eventInfo_Daily);
-    if (daily.empty()) {
-        eventItem_Daily->CreateEvent(0);
-    } else if (!eventItem_Daily->LoadEvent(daily)) {
-        Debug::LogWarning("The stored daily challenge does not read; it is made anew");
-        eventItem_Daily->CreateEvent(0);
-    }
+    RestoreGeneral(*eventItem_Daily, EventDefine::key_eventInfo_Daily, "daily challenge");
     eventItem_Secret = std::make_unique<EventItem_Secret>();
-    const std::vector<std::string> secret = UserData::LoadListString(EventDefine::key_eventInfo_Secret);
-    if (secret.empty()) {
-        eventItem_Secret->CreateEvent(0);
-    } else if (!eventItem_Secret->LoadEvent(secret)) {
-        Debug::LogWarning("The stored secret level does not read; it is made anew");
-        eventItem_Secret->CreateEvent(0);
-    }
+    RestoreGeneral(*eventItem_Secret, EventDefine::key_eventInfo_Secret, "secret level");
 }
 
 void EventManager::CreateEventInfo_General(int days) {

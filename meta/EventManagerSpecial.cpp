@@ -77,32 +77,41 @@ void EventManager::CreateEventInfo_Adventure(int days) {
     eventItem_Adventure->CreateEvent(days);
 }
 
-void EventManager::LoadEventInfo_Jigsaw() {
-    Debug::Log("");
-    const std::vector<std::string> list = UserData::LoadListString(EventDefine::key_eventInfo_Jigsaw);
-    if (list.empty() || IsExpired(list.size() > 1 ? list[1] : std::string())) {
-        Remove_SpecialEvent();
+namespace {
+
+// A stored special event restored by its builder; an ended, missing or unreadable one is removed (the
+// last with a warning) and a new one is chosen.
+template <class Builder>
+void RestoreSpecial(EventManager& events, std::unique_ptr<Builder>& builder, std::string_view key, const char* what) {
+    const std::vector<std::string> list = UserData::LoadListString(key);
+    if (list.empty() || EventManager::IsExpired(list.size() > 1 ? list[1] : std::string())) {
+        events.Remove_SpecialEvent();
         return;
     }
-    eventItem_Jigsaw = std::make_unique<EventItem_Jigsaw>();
-    if (!eventItem_Jigsaw->LoadEvent(list)) {
-        Debug::LogWarning("The stored jigsaw event does not read; a new event is made");
-        Remove_SpecialEvent();
+    builder = std::make_unique<Builder>();
+    if (!builder->LoadEvent(list)) {
+        Debug::LogWarning("The stored {0} does not read; a new event is made", what);
+        events.Remove_SpecialEvent();
     }
+}
+
+}  // namespace
+
+void EventManager::LoadEventInfo_Jigsaw() {
+    Debug::Log("");
+    RestoreSpecial(*this, eventItem_Jigsaw, EventDefine::key_eventInfo_Jigsaw, "jigsaw event");
 }
 
 void EventManager::LoadEventInfo_Adventure() {
     Debug::Log("");
-    const std::vector<std::string> list = UserData::LoadListString(EventDefine::key_eventInfo_Adventure);
-    if (list.empty() || IsExpired(list.size() > 1 ? list[1] : std::string())) {
-        Remove_SpecialEvent();
-        return;
-    }
-    eventItem_Adventure = std::make_unique<EventItem_Adventure>();
-    if (!eventItem_Adventure->LoadEvent(list)) {
-        Debug::LogWarning("The stored adventure does not read; a new event is made");
-        Remove_SpecialEvent();
-    }
+    RestoreSpecial(*this, eventItem_Adventure, EventDefine::key_eventInfo_Adventure, "adventure");
+}
+
+void EventManager::SpecialEventStarted(const engine::Ref<engine::GameObject>& modeButton) {
+    UserData::SaveData(EventDefine::key_eventInfo_Type, static_cast<int>(currentEvent));
+    UserData::SaveData(EventDefine::key_eventInfo_Count_Special, specialEventCount);
+    onSpecialEvent = true;
+    ShowModeButton(modeButton, true);
 }
 
 void EventManager::Remove_SpecialEvent() {

@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kPicturesPerTheme = EventDefine::Jigsaw_ImageCount;
 
-std::vector<GalleryCatalogueRow> Catalogue(const RandomManagerHooks& hooks) {
-    return hooks.serverClientCatalogue ? hooks.serverClientCatalogue() : std::vector<GalleryCatalogueRow>{};
-}
+std::vector<GalleryCatalogueRow> Catalogue(const RandomManagerHooks& hooks) { return hooks.serverClientCatalogue(); }
 
 std::unordered_set<int> AsSet(const std::vector<int>& list) { return {list.begin(), list.end()}; }
 

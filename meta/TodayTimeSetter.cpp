@@ -1,5 +1,8 @@
 #include "meta/TodayTimeSetter.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventDefine.h"
@@ -14,8 +17,10 @@ void TodayTimeSetter::Initialize() {
 
 void TodayTimeSetter::Write() {
     const engine::DateTime now = engine::Engine::Current().clock().LocalNow();
-    if (engine::Text* text = printText.Get())
-        text->text = FormatDate(now, EventDefine::formatDailyButton) + LanguageManager::Instance()->GetText(kSuffixText);
+    // The string table may not be read yet: the date then stands alone.
+    const std::vector<std::string>& texts = LanguageManager::Instance()->gameString;
+    const std::string suffix = kSuffixText < static_cast<int>(texts.size()) ? texts[kSuffixText] : std::string();
+    if (engine::Text* text = printText.Get()) text->text = FormatDate(now, EventDefine::formatDailyButton) + suffix;
     day = now.day;
 }
 

@@ -14,7 +14,7 @@ void TrophyManager::Initialize() {
     if (isInitialized) return;
     Debug::Log("");
     EventManager& events = *EventManager::Instance();
-    if (events.hooks.calendarManagerClearStayCurrent) events.hooks.calendarManagerClearStayCurrent();
+    events.hooks.calendarManagerClearStayCurrent();
     CreateTrophy();
     isInitialized = true;
 }
