@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Debug.h"
+#include "game/GameModeButton.h"
 #include "meta/EventTime.h"
 #include "meta/GoalsSetter.h"
 
@@ -32,6 +33,10 @@ void EventManager::Initialize() {
     CheckCurrent_GeneralEvent();
     RefreshClearCountCache();
     if (GoalsSetter* goals = mainGoalsSetter.Get()) goals->RefreshButtons();
+    // A new day under the open main screen: the daily challenge's button shows the new challenge (the event
+    // buttons, shown again, refresh themselves).
+    if (engine::GameObject* daily = gameModeButtonDaily.Get(); daily && daily->activeInHierarchy())
+        if (GameModeButton* button = daily->GetComponent<GameModeButton>(); button && button->isInitialized) button->RefreshItem();
     EventTime::Instance()->Initialize();
 }
 

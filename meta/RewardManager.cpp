@@ -112,6 +112,22 @@ void RewardManager::SerCurrentButtonRewardSetter(ButtonRewardSetter* setter) { c
 void RewardManager::SetCurrentPanelRewardSetter(PanelRewardSetter* setter) { currentPanelReward = setter; }
 void RewardManager::SetCurrentPanelTrophySetter(engine::Component* setter) { currentPanelTrophy = setter; }
 
+void RewardManager::ShowOn(ButtonRewardSetter& button, PanelRewardSetter& panel) {
+    SerCurrentButtonRewardSetter(&button);
+    SetCurrentPanelRewardSetter(&panel);
+    panel.SetDescription(description);
+    panel.SetRewardItem(clearBonus, rewardBonus);
+    const bool staged = HasStagedReward();
+    button.SetRewardItem(clearBonus, rewardBonus);
+    if (staged) HandOver();
+}
+
+void RewardManager::OnRewardPopupClosed() {
+    currentPanelReward = nullptr;
+    currentButtonReward = nullptr;
+    ShowNextStaged();
+}
+
 bool RewardManager::HasStagedReward() const { return Next() > First(); }
 
 void RewardManager::HandOver() {

@@ -46,6 +46,11 @@ public:
     void SetCurrentPanelRewardSetter(PanelRewardSetter* setter);
     void SetCurrentPanelTrophySetter(engine::Component* setter);
 
+    // The reward popup has opened: its button and panel show the reward waiting, the button pays its clear
+    // bonus at once, and the reward is handed over.
+    void ShowOn(ButtonRewardSetter& button, PanelRewardSetter& panel);
+    // The reward popup closed: the next reward waiting, if any, is the one shown.
+    void OnRewardPopupClosed();
     // A reward waits to be paid.
     bool HasStagedReward() const;
     // The reward button has paid the staged reward: it leaves the store. The fields keep showing it for
