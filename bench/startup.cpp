@@ -130,8 +130,9 @@ void BM_LaterLaunchToMainWindow(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     const fs::path data = fs::temp_directory_path() / ("plimberry-bench-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
+    // The build's Resources, with the pictures and sounds it baked, as the app finds them beside itself.
     engine::Application::SetPaths(
-        {data.string(), PLIMBERRY_SOURCE_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
+        {data.string(), PLIMBERRY_BINARY_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
     CSVReader::isLevelEditor = false;
     CSVReader::levelFolder = "LevelData";
     const fs::path seed = data / "seed";

@@ -1,19 +1,27 @@
-#include "engine/render/Texture.h"
+#include "scenes/PaintedAtlases.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
 
-std::shared_ptr<engine::Sprite> TitleBackgroundSprite() {
-    static const std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        engine::Texture::Create(PaintTitleBackground().ToImage()), {}, {0.5f, 0.5f}, 100.f, {}, "TitleBackground");
-    return sprite;
+namespace {
+constexpr std::string_view kBackground = "TitleBackground";
+constexpr std::string_view kLogo = "TitleLogo";
+
+std::shared_ptr<engine::Sprite> TitleSprite(std::string_view name) {
+    const auto atlas = PaintedAtlas(kTitleAtlas);
+    return atlas ? atlas->GetSprite(name) : nullptr;
+}
+}  // namespace
+
+std::vector<PaintedSprite> PaintTitleSprites() {
+    std::vector<PaintedSprite> list;
+    list.push_back({std::string(kBackground), PaintTitleBackground(), 100.f});
+    // Twice the pixels per unit: the sprite's native size stays the plate's size in canvas units.
+    list.push_back({std::string(kLogo), PaintTitleLogo(), 100.f * kTitleLogoDetail});
+    return list;
 }
 
-std::shared_ptr<engine::Sprite> TitleLogoSprite() {
-    // Twice the pixels per unit: the sprite's native size stays the plate's size in canvas units.
-    static const std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        engine::Texture::Create(PaintTitleLogo().ToImage()), {}, {0.5f, 0.5f}, 100.f * kTitleLogoDetail, {}, "TitleLogo");
-    return sprite;
-}
+std::shared_ptr<engine::Sprite> TitleBackgroundSprite() { return TitleSprite(kBackground); }
+std::shared_ptr<engine::Sprite> TitleLogoSprite() { return TitleSprite(kLogo); }
 
 }  // namespace scenes
