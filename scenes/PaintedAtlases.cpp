@@ -1,5 +1,7 @@
 #include "scenes/PaintedAtlases.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
 #include "scenes/HintPainting.h"
@@ -16,17 +18,31 @@ namespace scenes {
 
 std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
     static constexpr PaintedAtlasRecipe recipes[] = {
-        {kTitleAtlas, PaintTitleSprites},         {kBubbleAtlas, PaintBubbleAtlasSprites},
-        {kEffectAtlas, PaintEffectAtlasSprites},  {kHudAtlas, PaintHudSprites},
-        {kMainAtlas, PaintMainSprites},           {kLevelMapAtlas, PaintLevelMapSprites},
-        {kPopupAtlas, PaintPopupSprites},         {kResultAtlas, PaintResultSprites},
-        {kRewardAtlas, PaintRewardSprites},       {kHintAtlas, PaintHintSprites},
+        {kTitleBackgroundAtlas, PaintTitleBackgroundSprites},
+        {kTitleLogoAtlas, PaintTitleLogoSprites},
+        {kBubbleAtlas, PaintBubbleAtlasSprites},
+        {kEffectAtlas, PaintEffectAtlasSprites},
+        {kHudAtlas, PaintHudSprites},
+        {kMainAtlas, PaintMainSprites},
+        {kLevelMapAtlas, PaintLevelMapSprites},
+        {kPopupAtlas, PaintPopupSprites},
+        {kResultAtlas, PaintResultSprites},
+        {kRewardAtlas, PaintRewardSprites},
+        {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
     };
     return recipes;
 }
 
 std::shared_ptr<engine::SpriteAtlas> PaintedAtlas(std::string_view name) {
+    // A scene's first picture starts reading every baked atlas: the game scene's build, a moment later,
+    // needs them all.
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const PaintedAtlasRecipe& recipe : PaintedAtlasRecipes()) all.push_back(recipe.name);
+        return all;
+    }();
+    engine::PrefetchBakedAtlases(names);
     for (const PaintedAtlasRecipe& recipe : PaintedAtlasRecipes())
         if (recipe.name == name)
             return engine::LoadOrPaintAtlas(name, [&recipe] { return MakePaintedAtlas(recipe.name, recipe.paint()); });

@@ -1,10 +1,16 @@
 #include "engine/render/BakedAtlases.h"
 
+#include <future>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BakedAssets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/AtlasFiles.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 
@@ -40,12 +46,44 @@ std::shared_ptr<SpriteAtlas> WithArtistPictures(std::shared_ptr<SpriteAtlas> atl
     return replaced;
 }
 
+// The sheets being read ahead for one engine (the reads end before the engine does).
+struct AtlasPrefetch {
+    std::string folder;
+    std::unordered_map<std::string, std::future<AtlasFileLoad>> reads;
+};
+
+AtlasFileLoad LoadBaked(const std::string& folder, std::string_view name) {
+    if (auto* prefetch = Engine::Current().GetService<AtlasPrefetch>(); prefetch && prefetch->folder == folder) {
+        if (auto it = prefetch->reads.find(std::string(name)); it != prefetch->reads.end()) {
+            AtlasFileLoad read = it->second.get();
+            prefetch->reads.erase(it);
+            return read;
+        }
+    }
+    return LoadAtlasFiles(folder, name);
+}
+
 }  // namespace
+
+void PrefetchBakedAtlases(std::span<const std::string_view> names) {
+    Engine& engine = Engine::Current();
+    if (engine.GetService<AtlasPrefetch>()) return;
+    auto prefetch = std::make_unique<AtlasPrefetch>();
+    prefetch->folder = BakedAssetFoldersFor(kSpritesAssetKind).baked;
+    if (Files::IsDirectory(prefetch->folder)) {
+        StartPngDecoding();
+        for (std::string_view name : names)
+            prefetch->reads.emplace(std::string(name), std::async(std::launch::async, [folder = prefetch->folder, n = std::string(name)] {
+                                        return LoadAtlasFiles(folder, n);
+                                    }));
+    }
+    engine.SetService(std::move(prefetch));
+}
 
 std::shared_ptr<SpriteAtlas> LoadOrPaintAtlas(std::string_view name, const PaintAtlas& paint) {
     return BakedAssetCache<SpriteAtlas>::Loaded(name, [&] {
         const BakedAssetFolders folders = BakedAssetFoldersFor(kSpritesAssetKind);
-        AtlasFileLoad baked = LoadAtlasFiles(folders.baked, name);
+        AtlasFileLoad baked = LoadBaked(folders.baked, name);
         if (baked.status == AtlasFileStatus::Missing)
             LogMadeAtStartUp(kSpritesAssetKind, Files::JoinPath(folders.baked, std::string(name) + ".png"));
         std::shared_ptr<SpriteAtlas> atlas = baked.atlas ? baked.atlas : BakedAssetCache<SpriteAtlas>::Made(name, paint);

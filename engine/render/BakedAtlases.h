@@ -6,6 +6,7 @@
 // drawn at twice the pixels shows twice as sharp, not twice as large).
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/render/SpriteAtlas.h"
@@ -19,5 +20,10 @@ using PaintAtlas = std::function<std::shared_ptr<SpriteAtlas>()>;
 // The atlas `name` of the current engine: baked, or painted by `paint` (once per run; it must give the same
 // pictures every time), with the artist's pictures put in. Every call of one engine gives the same atlas.
 std::shared_ptr<SpriteAtlas> LoadOrPaintAtlas(std::string_view name, const PaintAtlas& paint);
+
+// Starts reading the baked atlases `names`, each on a thread of its own, so that LoadOrPaintAtlas finds them
+// decoded (decoding the sheets is most of what loading them costs). Only an engine's first call does anything,
+// and nothing when the Resources folder has no baked atlases.
+void PrefetchBakedAtlases(std::span<const std::string_view> names);
 
 }  // namespace engine

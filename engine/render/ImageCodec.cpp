@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PixelImage.h"
-#include "engine/render/PngQuickEncoder.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 
@@ -112,6 +112,11 @@ bool SavePng(const PixelImage& image, const std::string& path, PngPacking packin
 bool SaveJpg(const PixelImage& image, const std::string& path, int quality) {
     auto bytes = EncodeJpg(image, quality);
     return !bytes.empty() && Files::WriteAllBytes(path, bytes);
+}
+
+void StartPngDecoding() {
+    static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)started;
 }
 
 std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes) {

@@ -75,6 +75,21 @@ TEST_F(BakedAtlasesTest, BakedFilesAreLoadedInsteadOfPainting) {
     EXPECT_EQ(SaidMadeAtStartUp(), 0);
 }
 
+TEST_F(BakedAtlasesTest, AtlasesReadAheadLoadAsTheyWouldHaveWithout) {
+    Bake();
+    const std::string unused = name + "Unused";
+    ASSERT_TRUE(engine::SaveAtlasFiles(*SmallAtlas(unused), BakedFolder()));
+    const std::string notBaked = name + "NotBaked";
+    const std::string_view names[] = {name, notBaked, unused};
+    engine::PrefetchBakedAtlases(names);
+    EXPECT_TRUE(SameAtlas(*engine::LoadOrPaintAtlas(name, Painter()), *SmallAtlas(name)));
+    EXPECT_EQ(paintings, 0);
+    const auto painted = engine::LoadOrPaintAtlas(notBaked, [&] { return SmallAtlas(notBaked); });
+    EXPECT_TRUE(SameAtlas(*painted, *SmallAtlas(notBaked)));
+    EXPECT_EQ(SaidMadeAtStartUp(), 1);
+    // The atlas read ahead and never asked for goes with the engine.
+}
+
 TEST_F(BakedAtlasesTest, AnUnreadableBakedSheetIsPaintedInstead) {
     Bake();
     std::ofstream(engine::Files::JoinPath(BakedFolder(), name + ".png"), std::ios::trunc) << "scribbled over";

@@ -1,4 +1,4 @@
-#include "engine/render/PngQuickEncoder.h"
+#include "engine/render/PngCodec.h"
 
 #include <png.h>
 
