@@ -128,7 +128,12 @@ bool LaunchInChild(const fs::path& run, Launch& launch) {
 
 void BM_LaterLaunchToMainWindow(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    const fs::path data = fs::temp_directory_path() / ("plimberry-bench-startup-" + std::to_string(::getpid()));
+    // The saved data lives in memory where it can: the fast clock has the game store its play time every
+    // other frame (80 times in a launch in which a player's game stores it about five times), and what a
+    // write waiting for the disk costs is the preference store benchmark's to measure.
+    const fs::path memory = "/dev/shm";
+    const fs::path data = (fs::is_directory(memory) ? memory : fs::temp_directory_path()) /
+                          ("plimberry-bench-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
     // The build's Resources, with the pictures and sounds it baked, as the app finds them beside itself.
     engine::Application::SetPaths(
@@ -139,7 +144,12 @@ void BM_LaterLaunchToMainWindow(benchmark::State& state) {
     SaveProgress(seed);
     engine::OffscreenRenderer renderer(kWidth, kHeight);
     engine::SetCurrentRenderer(&renderer);
+    // The launch before: it leaves what every start of the game stores, as a player's last session did.
     Launch launch;
+    if (!LaunchInChild(seed, launch) || !launch.interactive) {
+        state.SkipWithError("the launch before did not reach the main window");
+        return;
+    }
     double cpuSeconds = 0;
     for (auto _ : state) {
         // Every launch starts from the same saved progress (a launch writes its session counts).
