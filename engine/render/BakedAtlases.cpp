@@ -1,16 +1,15 @@
 #include "engine/render/BakedAtlases.h"
 
-#include <future>
+#include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BakedAssets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/AtlasFiles.h"
+#include "engine/render/AtlasReadAhead.h"
 #include "engine/render/PixelImage.h"
-#include "engine/render/PngCodec.h"
 
 namespace engine {
 
@@ -46,19 +45,15 @@ std::shared_ptr<SpriteAtlas> WithArtistPictures(std::shared_ptr<SpriteAtlas> atl
     return replaced;
 }
 
-// The sheets being read ahead for one engine (the reads end before the engine does).
+// An engine's read-ahead of its baked atlases (its threads end before the engine does).
 struct AtlasPrefetch {
-    std::string folder;
-    std::unordered_map<std::string, std::future<AtlasFileLoad>> reads;
+    std::unique_ptr<AtlasReadAhead> reads;  // none when the Resources folder had no baked atlases
 };
 
 AtlasFileLoad LoadBaked(const std::string& folder, std::string_view name) {
-    if (auto* prefetch = Engine::Current().GetService<AtlasPrefetch>(); prefetch && prefetch->folder == folder) {
-        if (auto it = prefetch->reads.find(std::string(name)); it != prefetch->reads.end()) {
-            AtlasFileLoad read = it->second.get();
-            prefetch->reads.erase(it);
-            return read;
-        }
+    if (auto* prefetch = Engine::Current().GetService<AtlasPrefetch>(); prefetch && prefetch->reads &&
+                                                                        prefetch->reads->folder() == folder) {
+        if (std::optional<AtlasFileLoad> read = prefetch->reads->Take(name)) return std::move(*read);
     }
     return LoadAtlasFiles(folder, name);
 }
@@ -69,14 +64,8 @@ void PrefetchBakedAtlases(std::span<const std::string_view> names) {
     Engine& engine = Engine::Current();
     if (engine.GetService<AtlasPrefetch>()) return;
     auto prefetch = std::make_unique<AtlasPrefetch>();
-    prefetch->folder = BakedAssetFoldersFor(kSpritesAssetKind).baked;
-    if (Files::IsDirectory(prefetch->folder)) {
-        StartPngDecoding();
-        for (std::string_view name : names)
-            prefetch->reads.emplace(std::string(name), std::async(std::launch::async, [folder = prefetch->folder, n = std::string(name)] {
-                                        return LoadAtlasFiles(folder, n);
-                                    }));
-    }
+    const std::string folder = BakedAssetFoldersFor(kSpritesAssetKind).baked;
+    if (Files::IsDirectory(folder)) prefetch->reads = std::make_unique<AtlasReadAhead>(folder, names);
     engine.SetService(std::move(prefetch));
 }
 

@@ -21,9 +21,9 @@ using PaintAtlas = std::function<std::shared_ptr<SpriteAtlas>()>;
 // pictures every time), with the artist's pictures put in. Every call of one engine gives the same atlas.
 std::shared_ptr<SpriteAtlas> LoadOrPaintAtlas(std::string_view name, const PaintAtlas& paint);
 
-// Starts reading the baked atlases `names`, each on a thread of its own, so that LoadOrPaintAtlas finds them
-// decoded (decoding the sheets is most of what loading them costs). Only an engine's first call does anything,
-// and nothing when the Resources folder has no baked atlases.
+// Starts reading the baked atlases `names` in that order on two threads of their own, so that LoadOrPaintAtlas
+// finds them decoded (decoding the sheets is most of what loading them costs). Only an engine's first call
+// does anything, and nothing when the Resources folder has no baked atlases.
 void PrefetchBakedAtlases(std::span<const std::string_view> names);
 
 }  // namespace engine

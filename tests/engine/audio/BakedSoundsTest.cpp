@@ -35,7 +35,9 @@ protected:
     BakedSoundsTest() {
         engine::Application::SetPaths({folder / "data", folder.path(), folder.path()});
         // What the game makes is kept for the whole run by name: every test makes sounds of its own names.
-        name = std::string("sound") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        static int runs = 0;  // a repeated test paints afresh too
+        name = std::string("sound") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+               std::to_string(++runs);
     }
     engine::MakeClip Maker() {
         return [this] {

@@ -26,7 +26,9 @@ protected:
     BakedAtlasesTest() {
         engine::Application::SetPaths({folder / "data", folder.path(), folder.path()});
         // What the game paints is kept for the whole run by name: every test paints under names of its own.
-        name = std::string("atlas") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        static int runs = 0;  // a repeated test paints afresh too
+        name = std::string("atlas") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+               std::to_string(++runs);
     }
 
     std::string BakedFolder() const {
