@@ -50,6 +50,7 @@ struct Options {
     std::string resources;
     int screenWidth = 720;
     int screenHeight = 1280;
+    bool screenGiven = false;
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
     bool testPanel = false;
@@ -72,6 +73,7 @@ bool ParseScreen(std::string_view text, Options& options) {
     if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
     options.screenWidth = *w;
     options.screenHeight = *h;
+    options.screenGiven = true;
     return true;
 }
 
@@ -171,17 +173,27 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
-    run.SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    // The editor keeps a store of its own: a test play never touches the player's progress.
+    run.SetService<engine::PrefStore>(engine::MakeFilePrefStore(
+        engine::Files::JoinPath(engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
 }
 
-int Run(const Options& options) {
+int Run(Options options) {
+    // The level editor is a desktop tool: a landscape window unless told otherwise.
+    if (options.editor && !options.screenGiven) {
+        options.screenWidth = 1600;
+        options.screenHeight = 900;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    engine::AppPaths paths = engine::DefaultAppPaths(options.dataDir, options.resources);
+    // The level editor works on the levels the game reads: the folder it saves into, and that the game
+    // inside it plays from, is the resources folder.
+    if (options.editor) paths.streamingAssetsPath = paths.resourcesPath;
+    engine::Application::SetPaths(paths);
     // The level folder is known once the resources are: only now can a level number be checked.
     if (options.level > 0) {
         const int count = scenes::PlayableLevelCount();

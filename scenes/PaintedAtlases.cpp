@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
+#include "scenes/EditorPainting.h"
 #include "scenes/HintPainting.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMapPainting.h"
@@ -30,17 +31,19 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kRewardAtlas, PaintRewardSprites},
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
+        {kEditorAtlas, PaintEditorSprites, false},
     };
     return recipes;
 }
 
 std::shared_ptr<engine::SpriteAtlas> PaintedAtlas(std::string_view name) {
-    // A scene's first picture starts reading every baked atlas: the game scene's build, a moment later,
-    // needs them all.
+    // A scene's first picture starts reading every baked atlas of a launch: the game scene's build, a moment
+    // later, needs them all.
     static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const PaintedAtlasRecipe& recipe : PaintedAtlasRecipes()) all.push_back(recipe.name);
-        return all;
+        std::vector<std::string_view> launch;
+        for (const PaintedAtlasRecipe& recipe : PaintedAtlasRecipes())
+            if (recipe.readAhead) launch.push_back(recipe.name);
+        return launch;
     }();
     engine::PrefetchBakedAtlases(names);
     for (const PaintedAtlasRecipe& recipe : PaintedAtlasRecipes())

@@ -14,6 +14,7 @@ namespace scenes {
 struct PaintedAtlasRecipe {
     std::string_view name;
     std::vector<PaintedSprite> (*paint)();
+    bool readAhead = true;  // a launch of the game uses it: the first picture asked for starts reading it
 };
 
 std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes();

@@ -1,8 +1,5 @@
 // The game program as the player (and CI) starts it: its command line and a headless run with a screenshot.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -13,44 +10,16 @@
 #include "engine/render/PixelImage.h"
 #include "engine/store/PlayerPrefs.h"
 #include "foundation/Format.h"
+#include "tests/e2e/GameProgram.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
+using e2e::Outcome;
+using e2e::RunGame;
+
 // The start that makes a headless run draw the same pictures on every day it runs.
 constexpr const char* kFixedClock = "2024-05-10 12:00";
-
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;  // what it wrote to standard error
-};
-
-Outcome RunGame(std::vector<std::string> args) {
-    const std::string program = std::string(PLIMBERRY_TEST_BINARY_DIR) + "/plimberry";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.errors.append(buffer, got);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
 
 TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
     const Outcome outcome = RunGame({"--headless", "--fly"});
