@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/EventDefine.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "meta/EventManager.h"
@@ -30,9 +31,9 @@ bool EventNearlyDone(const EventManager& events) {
 
 std::vector<int> RandomManager::GetRandomGoalsList(int count, int pick, int checkCount) {
     RefreshSeed();
-    const int cleared = UserData::LoadData("CLEAR_LEVEL", 0);
-    const int first = cleared + 1;
-    const int last = std::min(cleared + checkCount, levelCount());
+    const int cleared = UserData::LoadCount("CLEAR_LEVEL");
+    const int first = SaturatingAdd(cleared, 1);
+    const int last = std::min(SaturatingAdd(cleared, checkCount), levelCount());
     int listed = 0, rewards = 0, hard = 0;
     for (const LevelSummary& summary : GameManager::Instance()->levelSummaries) {
         if (summary.level < first || summary.level > last) continue;

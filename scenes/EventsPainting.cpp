@@ -60,6 +60,6 @@ std::vector<PaintedSprite> PaintEventsSprites() {
             {std::string(EventsSpriteNames::unlock), PaintLock(true), ppu}};
 }
 
-void RegisterEventsSprites() { RegisterPaintedAtlas<PaintEventsSprites>(kEventsAtlas); }
+void RegisterEventsSprites() { RegisterPaintedAtlas(kEventsAtlas); }
 
 }  // namespace scenes

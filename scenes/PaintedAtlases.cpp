@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
 #include "scenes/EditorPainting.h"
+#include "scenes/EventsPainting.h"
 #include "scenes/HintPainting.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMapPainting.h"
@@ -13,6 +14,7 @@
 #include "scenes/ResultPainting.h"
 #include "scenes/RewardPainting.h"
 #include "scenes/TitlePainting.h"
+#include "scenes/TrophyTemplate.h"
 #include "scenes/TutorialPainting.h"
 
 namespace scenes {
@@ -31,6 +33,8 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kRewardAtlas, PaintRewardSprites},
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
+        {kEventsAtlas, PaintEventsSprites},
+        {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };
     return recipes;

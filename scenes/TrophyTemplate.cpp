@@ -18,7 +18,6 @@ namespace {
 using namespace engine::Shade;
 
 constexpr float kDetail = 2;
-constexpr std::string_view kTrophyAtlas = "atlasTrophy";
 
 // A tone per month, round the colour wheel from winter blue.
 constexpr std::array<Color, 12> kMonthTones{
@@ -86,7 +85,7 @@ std::vector<PaintedSprite> PaintTrophySprites() {
 }
 
 void RegisterTrophyTemplate() {
-    RegisterPaintedAtlas<PaintTrophySprites>(kTrophyAtlas);
+    RegisterPaintedAtlas(kTrophyAtlas);
     engine::Templates::Register(std::string(EventDefine::path_Trophy_Prefab), BuildTrophy);
 }
 
