@@ -26,6 +26,11 @@ public:
         return value ? PrefAsString(*value, fallback) : std::string(fallback);
     }
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // The value under `key` as it was written, null when there is none.
+    const PrefValue* Find(std::string_view key) const {
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
     // The keys that begin with `prefix`, sorted byte for byte.
     std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
         std::vector<std::string> keys;
@@ -54,11 +59,6 @@ public:
     }
 
 private:
-    const PrefValue* Find(std::string_view key) const {
-        auto it = values.find(key);
-        return it == values.end() ? nullptr : &it->second;
-    }
-
     std::map<std::string, PrefValue, std::less<>> values;
 };
 

@@ -62,6 +62,11 @@ void SqlitePrefStore::DeleteKey(std::string_view key) { Take({PrefWrite::Kind::D
 void SqlitePrefStore::DeleteAll() { Take({PrefWrite::Kind::DeleteAll, std::string(), 0}); }
 
 void SqlitePrefStore::Take(PrefWrite write) {
+    // A value the store holds already, of the same kind, is not written again: every commit waits for the
+    // disk, and each start of the game stores a dozen values that have not changed since the last. (A
+    // value that still waits for the file is held too: its waiting write carries it.)
+    if (write.kind == PrefWrite::Kind::Set)
+        if (const PrefValue* held = values.Find(write.key); held && *held == write.value) return;
     values.Apply(write);
     // Only the newest change of a key waits; a deletion of every key makes every older change moot.
     if (write.kind == PrefWrite::Kind::DeleteAll) {
