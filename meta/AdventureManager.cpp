@@ -168,6 +168,9 @@ float AdventureManager::ScrollPosition(int clearedLevel, float scale, float rati
 void AdventureManager::SetScrollPosition() {
     engine::RectTransform* content = contents.Get();
     if (!content) return;
+    // The path scrolls in its parent, the view.
+    if (auto* view = dynamic_cast<engine::RectTransform*>(content->transform()->parent()); view && view->rect().height > 0)
+        viewHeight = view->rect().height;
     const ScaleAnalyser& fit = *ScaleAnalyser::Instance();
     const int cleared = EventManager::Instance()->eventInfo_Adventure.clearedLevel;
     content->anchoredPosition = {0, ScrollPosition(cleared, fit.currentScale, fit.currentRatio, fit.isTablet, contentsSize, viewHeight)};

@@ -37,6 +37,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
+#include "scenes/GalleryScreens.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
@@ -277,6 +278,8 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
     BuildPopups(scene, popups);
     BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
+    BuildMetaScreens(objects.mainCanvas, ui);
+    BuildGalleryParts(scene);
     ui.popupCanvas = popups;
     objects.gameManager->topPopupCanvas = popups;
     objects.gameManager->bottomPopupCanvas = popups;

@@ -6,6 +6,7 @@
 #include "engine/render/BakedAtlases.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
+#include "scenes/GalleryPainting.h"
 #include "scenes/HintPainting.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMapPainting.h"
@@ -34,6 +35,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kGalleryAtlas, PaintGallerySprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };

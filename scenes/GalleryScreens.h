@@ -1,0 +1,39 @@
+#pragma once
+// The meta-game's picture screens in the game scene: the special event's screen (the running jigsaw's
+// three pictures on a pager, or the adventure's path of 50 buttons, or a line that no event runs), the
+// collections with their three tabs of picture tiles, and over every screen the gallery viewer popup; and
+// the templates they are made of (the picture tile, the jigsaw piece, the adventure path) and the two event
+// tutorial popups. The event and collections screens are built into the page body they are given.
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+class UIManager;
+
+namespace scenes {
+
+struct EventScreenObjects {
+    engine::GameObject* root = nullptr;       // the event screen, stretched over its body
+    engine::GameObject* jigsaw = nullptr;     // shown while a jigsaw runs
+    engine::GameObject* adventure = nullptr;  // shown while an adventure runs
+    engine::GameObject* noEvent = nullptr;    // shown while none runs
+};
+
+// The templates, the tutorial popups and the gallery viewer on a canvas of its own in `scene`; the content
+// loads the tiles and the viewer use. Call once the popup register and the shell stand.
+void BuildGalleryParts(engine::Scene& scene);
+// The event screen inside `body`; it shows the event that runs each time it is shown.
+EventScreenObjects BuildEventScreen(engine::GameObject* body);
+// The collections inside `body`: the three tab toggles over their scrolling grids of tiles.
+engine::GameObject* BuildCollectionScreen(engine::GameObject* body);
+
+// The event and collections screens as pages over the main window below its top bar, each with its title
+// and back button, opened by the events bar's event button (and by code); the shell gets their back
+// buttons.
+void BuildMetaScreens(engine::GameObject* mainCanvas, UIManager& ui);
+// Shows the event page (asking for its window name), or the collections page.
+void OpenEventPage();
+void OpenCollectionPage();
+
+}  // namespace scenes
