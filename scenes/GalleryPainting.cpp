@@ -75,8 +75,9 @@ BoardCanvas PaintFrame() {
     BoardCanvas canvas(size, size);
     const Vector2 c = canvas.center();
     const float s = static_cast<float>(size);
-    canvas.Fill(shapes::RoundRect(c, {s * 0.5f, s * 0.5f}, 12), palette::kRim);
-    canvas.Fill(shapes::RoundRect(c, {s * 0.5f - 5, s * 0.5f - 5}, 8), palette::kPlumDeep);
+    // A rim only: what it frames shows through.
+    canvas.Fill(shapes::Subtract(shapes::RoundRect(c, {s * 0.5f, s * 0.5f}, 12), shapes::RoundRect(c, {s * 0.5f - 5, s * 0.5f - 5}, 8)),
+                palette::kRim);
     return canvas;
 }
 

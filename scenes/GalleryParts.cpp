@@ -83,8 +83,9 @@ GameObject* BuildTile(GameObject* parent) {
     RegisterGallerySprites();
     GameObject* tile = GameObject::Create("Module.Image", parent, true);
     RectOf(tile)->Place({0.5f, 0.5f}, {kTileSize, kTileSize});
-    engine::Image* frame = Picture(tile, GallerySpriteNames::frame, true);
-    frame->type = engine::Image::Type::Sliced;
+    engine::Image* back = Picture(tile, ResultSpriteNames::plate, true);
+    back->type = engine::Image::Type::Sliced;
+    back->color = Color::FromRGBA8(52, 30, 96, 235);
     auto* module = tile->AddComponent<GalleryModule>();
     // Under the picture: the line that tells it is still coming.
     Line(PlacedChild("Loading", tile, {0.5f, 0.5f}, {kTileSize - 24, 40}), 20, popup::kBody, kTextLoading);
@@ -95,6 +96,8 @@ GameObject* BuildTile(GameObject* parent) {
     holder->SetActive(false);
     module->imageModuleObject = holder;
     module->m_Image = image;
+    engine::Image* frame = Picture(Stretched("Frame", tile), GallerySpriteNames::frame);
+    frame->type = engine::Image::Type::Sliced;
     engine::Ref<GalleryModule> owner = module;
     tile->AddComponent<CleanButton>()->onClicked.AddListener([owner] {
         if (GalleryModule* m = owner.Get()) m->OnClick_SelectModule();

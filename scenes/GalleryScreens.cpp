@@ -162,7 +162,8 @@ engine::ScrollRect* ScrollView(const std::string& name, GameObject* parent, floa
 // One picture page: the picture under its pieces, the lock of a page still closed, the progress under it.
 JigsawModule* BuildJigsawPage(GameObject* pagesContent, int index) {
     GameObject* page = PlacedChild("Page_" + std::to_string(index), pagesContent, {0, 0.5f}, {kPageWidth, kPictureSide + 90},
-                                   {kPageWidth * (static_cast<float>(index) + 0.5f), 0});
+                                   {kPageWidth * static_cast<float>(index), 0});
+    RectOf(page)->pivot = {0, 0.5f};
     auto* module = page->AddComponent<JigsawModule>();
     GameObject* frame = PlacedChild("Frame", page, {0.5f, 1}, {kPictureSide + 24, kPictureSide + 24}, {0, 0});
     engine::Image* frameImage = Picture(frame, GallerySpriteNames::frame);
@@ -396,18 +397,19 @@ void BuildMetaScreens(GameObject* mainCanvas, UIManager& ui) {
 void OpenEventPage() {
     GameObject* page = eventPage.Get();
     if (!page) return;
-    page->SetActive(true);
+    // The window name first: a first visit's tutorial, opened as the screen shows, takes over from it.
     MainButtonManager& buttons = *MainButtonManager::Instance();
     if (EventManager::Instance()->currentEvent == SpecialEventType::ADVENTURE) buttons.OnButton_Adventure();
     else buttons.OnButton_Jigsaw();
+    page->SetActive(true);
     if (AudioManager* audio = GameManager::Instance()->audioManager) audio->PopupSoundPlay();
 }
 
 void OpenCollectionPage() {
     GameObject* page = collectionPage.Get();
     if (!page) return;
-    page->SetActive(true);
     MainButtonManager::Instance()->OnButton_Collection();
+    page->SetActive(true);
 }
 
 }  // namespace scenes
