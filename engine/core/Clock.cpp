@@ -34,6 +34,13 @@ DateTime SystemClock::ReadLocalTime() {
     return t;
 }
 
+int64_t SystemClock::ReadUtcOffsetSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_gmtoff;
+}
+
 ManualClock::ManualClock(DateTime start, double frameStep) : start(start), frameStep(frameStep) {}
 
 DateTime ManualClock::LocalNow() const { return start.AddSeconds(elapsed + calendarOffset); }
