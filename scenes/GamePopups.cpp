@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -43,6 +44,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterBonusPopups(*list);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
@@ -50,6 +52,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
+    WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

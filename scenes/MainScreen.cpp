@@ -12,6 +12,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainScreenBonus.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
@@ -171,6 +172,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildBoosterCounts(objects.topBar, objects);
     objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
+    BuildBonusButtons(mainCanvas, ui);
     HandToShell(objects, ui, game);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();

@@ -34,6 +34,8 @@ constexpr std::size_t kLevelRewardPaidAgain = 6;
 
 enum RewardSlot { DailyBonusTwice = 0, LuckySpinSkip = 1, LuckySpinAgain = 2, LevelRewardAgain = 3, FreeCoins = 4, FreeContinue = 5 };
 
+engine::DateTime Now() { return engine::Engine::Current().clock().LocalNow(); }
+
 AudioManager* Audio() { return GameManager::Instance()->audioManager; }
 
 void PlayGetSound() {
@@ -83,12 +85,14 @@ void UIManager::DailyBonusGet(int multiplier) {
     StoreCountdowns();
     pushManagerDailyRewardPush();
     if (DailyBonusSetter* popup = dailyBonusSetter.Get()) popup->RefreshDays();
+    RefreshBonusLabels(Now());
     RefreshBonusBadges();
 }
 
 void UIManager::PresentDailyBonusItem(int day, int multiplier) {
     if (day < 0 || day >= GlobalDefine::DAILYBONUS_COUNT) return;
     PayRows(GlobalDefine::presentListDailyBonus[static_cast<std::size_t>(day)], multiplier);
+    RefreshMyItems();
 }
 
 void UIManager::OpenDailyRewardWindow() {
@@ -107,6 +111,7 @@ void UIManager::OpenSpinnerRewardWindow() {
     PresentRulletBonusItem(popup->spinResult, 1);
     luckySpinTimeCount = ClampCountdown(int64_t{luckySpinTimeCount} + kLuckySpinWait);
     StoreCountdowns();
+    RefreshBonusLabels(Now());
     RefreshBonusBadges();
     popup->RefreshTime();
     OpenWindow(GlobalDefine::window_spinner_reward);
@@ -116,6 +121,7 @@ void UIManager::PresentRulletBonusItem(int segment, int multiplier) {
     const RewardTable segments = GlobalDefine::presentListRulletBonus;
     if (segment < 0 || segment >= static_cast<int>(segments.size())) return;
     PayRows(segments.subspan(static_cast<std::size_t>(segment), 1), multiplier);
+    RefreshMyItems();
 }
 
 void UIManager::SpinnerDoubleRewardGet() {
@@ -129,13 +135,14 @@ void UIManager::SpinnerDoubleRewardGet() {
 void UIManager::LuckySpinTimeSkip() {
     luckySpinTimeCount = ClampCountdown(int64_t{luckySpinTimeCount} - kLuckySpinSkip);
     StoreCountdowns();
+    RefreshBonusLabels(Now());
     if (LuckySpinSetter* popup = luckySpinSetter.Get()) popup->RefreshTime();
 }
 
 // ---- Free coins ----
 
 void UIManager::FreeCoin_Reward() {
-    const engine::DateTime now = engine::Engine::Current().clock().LocalNow();
+    const engine::DateTime now = Now();
     RefreshFreeCoinDay(now);
     if (freeCoinCount >= GlobalDefine::freeCountLimit) return Refused(FreeCoins);
     // The video was asked for from the popup's offer; once it paid, the reward view stands over the offer.
@@ -159,6 +166,7 @@ void UIManager::FreeCoin_Reward() {
     } else {
         game->CoinUp(GlobalDefine::rewardFreeCoin);
     }
+    RefreshMyItems();
     if (FreeCoinSetter* popup = freeCoinSetter.Get()) {
         popup->ShowReward(item);
         popup->Refresh();
