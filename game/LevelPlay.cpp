@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
@@ -49,8 +51,9 @@ bool LevelPlay::StartLevel(int num) {
     if (RefusedWithoutBoard(num)) return false;
     GameManager& game = *gameManager;
     if (game.levelCount == 0) game.levelCount = LevelLoader::LevelCount();
-    // A level that cannot be played leaves the level being played as it was.
-    if (std::string error; !GameManager::LevelPlayable(num, error)) {
+    // A level that cannot be played leaves the level being played as it was. Its file is read once, here.
+    CsvRows rows;
+    if (std::string error; !LevelLoader::ReadLevelFile(num, rows, error)) {
         Debug::LogWarning("Level {0} cannot be played : {1}", num, error);
         refused = true;
         return false;
@@ -60,7 +63,9 @@ bool LevelPlay::StartLevel(int num) {
     game.levelHooks.uiManagerResolutionSet = [this] { FitScreen(); };
     game.levelHooks.popupListOpenSmall_Start = nullptr;
     game.level = num;
-    game.Reset();
+    // The scene's start-up did not run: what the level writes back is read first.
+    game.ReadStoredValues();
+    game.Reset(std::move(rows));
     refused = !game.inGame;
     if (refused) return false;
     startedLevel = num;
@@ -88,6 +93,12 @@ void LevelPlay::FitScreen() {
     scene.isPixelLevel = game.isPixelLevel;
     scene.topBarSpriteWidth = topBarSpriteWidth;
     scene.topBgHeight = topBarHeight;
+    // Inside the level editor the fit simulates the device the author chose.
+    scene.isLevelEditor = CSVReader::isLevelEditor;
+    scene.landscapeMode = EditorStatic::landscapeMode;
+    scene.deviceRatio = EditorStatic::deviceRatio;
+    scene.deviceHeight = EditorStatic::deviceHeight;
+    scene.cameraRatio = EditorStatic::cameraRatio;
     ScreenFitOutput out;
     ScreenFit::ResolutionSet(values, *ScaleAnalyser::Instance(), scene, out);
 

@@ -323,7 +323,7 @@ std::vector<PaintedSprite> PaintBonusSprites() {
 
 void RegisterBonusSprites() {
     RegisterPopupSprites();
-    RegisterPaintedAtlas<PaintBonusSprites>(kBonusAtlas);
+    RegisterPaintedAtlas(kBonusAtlas);
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
 #include "scenes/BonusPopups.h"
+#include "scenes/CompletionRewardPopup.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -45,6 +46,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
     RegisterBonusPopups(*list);
+    RegisterCompletionRewardPopup(*list);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);

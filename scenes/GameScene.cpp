@@ -39,7 +39,9 @@
 #include "scenes/GameSceneWiring.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
+#include "scenes/MainEventsBar.h"
 #include "scenes/MainScreen.h"
+#include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
@@ -222,8 +224,8 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = SceneBlast("LazerEffect", effectBox, BoardSpriteNames::laser, 1.0f, 1.2f);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    mode->AddComponent<GameThemes>();
-    mode->AddComponent<GameMode>();
+    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
     objects.levelPlay->gameManager = game;
@@ -325,6 +327,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.poolManager = GameObject::Create("PoolManager", managers)->AddComponent<PoolManager>();
     GameObject* resources = GameObject::Create("ResourceManager", managers);
     objects.resourceManager = resources->AddComponent<ResourceManager>();
+    BuildMetaManagers(managers);
 
     objects.cellBox = GameObject::CreateInScene("CellBox", scene);
     GameObject* colliderBox = GameObject::Create("ColliderBox", objects.cellBox);
@@ -397,6 +400,13 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.levelPlay->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
+    // Inside the level editor the game's visible objects hide while the author edits; the board's box is
+    // the sixth, as the preload keeps it shown while its blocks arrive.
+    objects.uiManager->editorHideObjects = {objects.mainCanvas, canvas, objects.gameCanvas, objects.bubbleShooter->gameObject(),
+                                            objects.hudCanvas, objects.cellBox, objects.uiManager->popupCanvas.Get(),
+                                            objects.uiManager->blackImage ? objects.uiManager->blackImage->gameObject()->parent() : nullptr,
+                                            bubbleBox, objects.bubbleShooter->targetOutline};
+    objects.uiManager->mainCamera = objects.camera;
     // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
     if (objects.gameManager->runStartUp) {
         WireLevelHooks(objects);

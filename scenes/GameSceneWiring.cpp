@@ -2,6 +2,7 @@
 // empty here.
 #include "scenes/GameSceneWiring.h"
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "game/PoolManager.h"
 #include "game/TutorialManager.h"
 #include "engine/ui/Image.h"
+#include "meta/EventTime.h"
 #include "scenes/GameScene.h"
 #include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
@@ -138,6 +140,8 @@ void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleSh
     UIManager* shell = &ui;
     hooks.defaultCameraSize = [shell] { return shell->defaultCameraSize; };
     hooks.soundOn = [shell] { return shell->soundOn; };
+    // The editor's simulated landscape screen shows a pixel level without its square corner.
+    hooks.landscapeMode = [] { return EditorStatic::landscapeMode; };
 }
 
 }  // namespace scenes

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/BonusPainting.h"
-#include "scenes/MainScreen.h"
 #include "scenes/MainScreenPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -25,7 +24,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr float kEdge = 14;       // from the screen's left side
-constexpr float kFirstTop = 16;   // below the top bar
+constexpr float kFirstTop = 14;   // below the map's top edge
 constexpr float kStep = 150;      // from one button's top to the next
 constexpr Vector2 kTagSizeSmall{124, 34};
 
@@ -47,10 +46,10 @@ struct Built {
     GameObject* button;
 };
 
-Built Button(GameObject* canvas, std::size_t index) {
+Built Button(GameObject* mapArea, std::size_t index) {
     const BonusButton& kind = kButtons[index];
-    const float top = kMainTopBarHeight + kFirstTop + kStep * static_cast<float>(index);
-    GameObject* root = PlacedChild(kind.name, canvas, {0, 1}, {kTagSizeSmall.x, kBonusButtonSize + kTagSizeSmall.y - 6}, {kEdge, -top});
+    const float top = kFirstTop + kStep * static_cast<float>(index);
+    GameObject* root = PlacedChild(kind.name, mapArea, {0, 1}, {kTagSizeSmall.x, kBonusButtonSize + kTagSizeSmall.y - 6}, {kEdge, -top});
     GameObject* face = PlacedChild("Face", root, {0.5f, 1}, {kBonusButtonSize, kBonusButtonSize});
     popup::Picture(face, kind.picture, true);
     GameObject* tag = PlacedChild("Tag", root, {0.5f, 0}, kTagSizeSmall);
@@ -86,11 +85,11 @@ void FreeCoinGauge(GameObject* face, UIManager& ui) {
 
 }  // namespace
 
-void BuildBonusButtons(GameObject* mainCanvas, UIManager& ui) {
+void BuildBonusButtons(GameObject* mapArea, UIManager& ui) {
     RegisterBonusSprites();
     RegisterMainSprites();
     std::array<Built, 3> built{};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) built[i] = Button(mainCanvas, i);
+    for (std::size_t i = 0; i < kButtons.size(); ++i) built[i] = Button(mapArea, i);
     ui.dailyBonusTimeCountLabel = built[0].label;
     ui.luckySpinTimeCountLabel = built[1].label;
     ui.freeCoinTimeCountLabel = built[2].label;

@@ -16,6 +16,7 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
+#include "meta/EventTime.h"
 #include "ui/LanguageManager.h"
 #include "ui/UIManager.h"
 
@@ -93,7 +94,8 @@ void UIManager::CheckCountTime() {
 }
 
 void UIManager::TimeCount() {
-    eventTimeCount();
+    // The events' timer ticks first: an event that ends now is started again before the labels are written.
+    EventTime::Instance()->EventTimeCount();
     dailyBonusTimeCount = ClampCountdown(std::max<int64_t>(0, int64_t{dailyBonusTimeCount} - 1));
     luckySpinTimeCount = ClampCountdown(std::max<int64_t>(0, int64_t{luckySpinTimeCount} - 1));
     StoreCountdowns();

@@ -1,7 +1,10 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "engine/core/LocalZone.h"
 
 namespace engine {
 
@@ -21,25 +24,25 @@ DateTime SystemClock::LocalNow() const { return ReadLocalTime(); }
 DateTime SystemClock::ReadLocalTime() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    DateTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second stays inside the minute
+    DateTime t = LocalZone::FromEpochSeconds(static_cast<int64_t>(now.tv_sec));
     t.millisecond = static_cast<int>(now.tv_nsec / 1000000);
     return t;
 }
 
-int64_t SystemClock::ReadUtcOffsetSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_gmtoff;
+namespace {
+
+// The device's offset from UTC at a local time: the local time read as if it were UTC, less the moment it is.
+int64_t DeviceOffsetAt(const DateTime& local) {
+    const DateTime epoch{1970, 1, 1};
+    const auto asUtc = static_cast<int64_t>(std::floor(local.SecondsSince(epoch)));
+    return asUtc - LocalZone::ToEpochSeconds(local);
 }
+
+}  // namespace
+
+int64_t Clock::UtcOffsetSeconds() const { return DeviceOffsetAt(LocalNow()); }
+
+int64_t SystemClock::ReadUtcOffsetSeconds() { return DeviceOffsetAt(ReadLocalTime()); }
 
 ManualClock::ManualClock(DateTime start, double frameStep) : start(start), frameStep(frameStep) {}
 

@@ -16,8 +16,9 @@ public:
     virtual double RealSeconds() const = 0;
     // The device's local date and time now.
     virtual DateTime LocalNow() const = 0;
-    // How many seconds the local clock runs ahead of UTC now (negative west of Greenwich).
-    virtual int64_t UtcOffsetSeconds() const = 0;
+    // How many seconds the local clock runs ahead of UTC now (negative west of Greenwich): by default the
+    // device's zone at the clock's local time.
+    virtual int64_t UtcOffsetSeconds() const;
     // Called by the engine once per frame (a manual clock steps here; the system clock ignores it).
     virtual void OnFrame() {}
 };
@@ -27,7 +28,6 @@ public:
     SystemClock();
     double RealSeconds() const override;
     DateTime LocalNow() const override;  // localtime_r
-    int64_t UtcOffsetSeconds() const override { return ReadUtcOffsetSeconds(); }
     // The device's local date and time, without a clock object (the log stamps its file lines with it).
     static DateTime ReadLocalTime();
     // The device's offset from UTC now.
