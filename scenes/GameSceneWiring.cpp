@@ -15,7 +15,6 @@
 #include "game/PoolManager.h"
 #include "game/TutorialManager.h"
 #include "engine/ui/Image.h"
-#include "meta/EventTime.h"
 #include "scenes/GameScene.h"
 #include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
