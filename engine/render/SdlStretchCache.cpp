@@ -35,8 +35,12 @@ SdlStretchCache::~SdlStretchCache() {
         if (entry.stretched) SDL_DestroyTexture(entry.stretched);
 }
 
+bool SdlStretchCache::CanHold(int width, int height) const {
+    return width > 0 && height > 0 && pixelsHeld + PixelCount(width, height) <= kPixelBudget;
+}
+
 SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
-                                  Plain* plain) {
+                                  Plain* plain, bool now) {
     if (!texture || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
     const Key key{texture->id(), texture->version(), source, width, height};
     auto [it, added] = entries.try_emplace(key);
@@ -44,9 +48,9 @@ SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Sourc
     entry.lastFrame = frame;
     if (added) {
         entry.source = texture;
-        return nullptr;
+        if (!now) return nullptr;
     }
-    if (!entry.stretched && pixelsHeld + PixelCount(width, height) <= kPixelBudget) {
+    if (!entry.stretched && CanHold(width, height)) {
         entry.stretched = Stretch(*texture, source, width, height, entry.plain);
         if (entry.stretched) pixelsHeld += PixelCount(width, height);
     }

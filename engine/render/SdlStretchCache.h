@@ -37,8 +37,11 @@ public:
         // The plain colour of one pixel, or none (`is` false) when it is not one.
         static Plain Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     };
+    // `now`: make the stretch at once, even for a size met for the first time.
     SDL_Texture* Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
-                     Plain* plain = nullptr);
+                     Plain* plain = nullptr, bool now = false);
+    // Whether a stretch of that size still fits in what the cache may hold.
+    bool CanHold(int width, int height) const;
     // Once a frame: lets go of stretches not drawn for a while and of those whose texture is gone.
     void NextFrame();
     int size() const { return static_cast<int>(entries.size()); }
