@@ -31,11 +31,12 @@ void SdlRenderer::Attach(SDL_Renderer* renderer, bool keepsPicture) {
     handle = renderer;
     keeps = keepsPicture;
     if (handle) {
-        textures = std::make_unique<SdlTextureCache>(handle);
-        // Kept stretches only pay where the stretching is done on the processor, for every draw.
+        // Kept stretches only pay where the stretching is done on the processor, for every draw; there the
+        // uploaded copies are in memory too, and the only ones kept.
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(handle, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-            stretches = std::make_unique<SdlStretchCache>(handle);
+        const bool software = SDL_GetRendererInfo(handle, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        textures = std::make_unique<SdlTextureCache>(handle, software);
+        if (software) stretches = std::make_unique<SdlStretchCache>(handle);
         SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
     ReadOutputSize();

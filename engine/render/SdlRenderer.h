@@ -85,8 +85,8 @@ private:
     bool StretchesWhole(const SDL_FRect& dest, const RecordedDraw& call) const;
     // The kept stretch that draws `source` of the call's texture over `dest` exactly as SDL would stretch it
     // there, or nullptr when SDL is to draw it itself. `now`: make it at once, even for a size met first.
-    SDL_Texture* StretchedFor(const RecordedDraw& call, const std::shared_ptr<Texture>& texture, const SDL_Rect& source,
-                              const SDL_FRect& dest, SdlStretchCache::Plain* plain, bool now);
+    SDL_Texture* StretchedFor(const RecordedDraw& call, const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded,
+                              const SDL_Rect& source, const SDL_FRect& dest, SdlStretchCache::Plain* plain, bool now);
     // Draws a plain opaque picture tinted by `tint` over `dest` as a fill of the colour it comes to.
     void FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest);
     RectInt screenBox() const;

@@ -123,7 +123,7 @@ void SdlRenderer::ExecuteSprite(const RecordedDraw& call, const RectInt* area) {
         if (blend == SDL_BLENDMODE_NONE && picture.filterMode() == FilterMode::Point && src.w == 1 && src.h == 1 &&
             StretchesWhole(dst, call)) {
             // One pixel spread without smoothing is one colour.
-            const Color32 c = picture.pixels().At(src.x, src.y);
+            const Color32 c = picture.Area({src.x, src.y, 1, 1}).At(0, 0);
             if (const SdlStretchCache::Plain plain = SdlStretchCache::Plain::Of(c.r, c.g, c.b, c.a); plain.is) {
                 FillPlain(plain, draw.tint, dst);
                 return;
@@ -134,7 +134,7 @@ void SdlRenderer::ExecuteSprite(const RecordedDraw& call, const RectInt* area) {
             // Cut at an area's edge, SDL's own stretch would sample the picture differently: the kept one is
             // made at once for such a piece.
             const bool cut = area && !Boxes::Inside(Boxes::Around({dst.x, dst.y, dst.w, dst.h}, 1), *area);
-            if (SDL_Texture* stretched = StretchedFor(call, source, src, dst, &plain, cut)) {
+            if (SDL_Texture* stretched = StretchedFor(call, source, texture, src, dst, &plain, cut)) {
                 // The stretch of an opaque part of a picture (the middle of a framed panel) is opaque too.
                 const bool copy = plain.opaque && Channel(draw.tint.a) == 255;
                 if (plain.is && copy) {
@@ -190,11 +190,11 @@ bool SdlRenderer::StretchesWhole(const SDL_FRect& dest, const RecordedDraw& call
 }
 
 SDL_Texture* SdlRenderer::StretchedFor(const RecordedDraw& call, const std::shared_ptr<Texture>& texture,
-                                       const SDL_Rect& source, const SDL_FRect& dest, SdlStretchCache::Plain* plain,
-                                       bool now) {
+                                       SDL_Texture* uploaded, const SDL_Rect& source, const SDL_FRect& dest,
+                                       SdlStretchCache::Plain* plain, bool now) {
     const int width = static_cast<int>(dest.w), height = static_cast<int>(dest.h);
     if (!stretches || (width == source.w && height == source.h) || !StretchesWhole(dest, call)) return nullptr;
-    return stretches->Get(texture, {source.x, source.y, source.w, source.h}, width, height, plain, now);
+    return stretches->Get(texture, uploaded, {source.x, source.y, source.w, source.h}, width, height, plain, now);
 }
 
 void SdlRenderer::FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest) {

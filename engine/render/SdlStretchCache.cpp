@@ -39,9 +39,9 @@ bool SdlStretchCache::CanHold(int width, int height) const {
     return width > 0 && height > 0 && pixelsHeld + PixelCount(width, height) <= kPixelBudget;
 }
 
-SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
-                                  Plain* plain, bool now) {
-    if (!texture || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
+SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source,
+                                  int width, int height, Plain* plain, bool now) {
+    if (!texture || !uploaded || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
     const Key key{texture->id(), texture->version(), source, width, height};
     auto [it, added] = entries.try_emplace(key);
     Entry& entry = it->second;
@@ -51,7 +51,7 @@ SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Sourc
         if (!now) return nullptr;
     }
     if (!entry.stretched && CanHold(width, height)) {
-        entry.stretched = Stretch(*texture, source, width, height, entry.plain);
+        entry.stretched = Stretch(uploaded, source, width, height, entry.plain);
         if (entry.stretched) pixelsHeld += PixelCount(width, height);
     }
     if (plain) *plain = entry.plain;
@@ -76,14 +76,16 @@ SdlStretchCache::Plain PlainColour(const SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Texture* SdlStretchCache::Stretch(const Texture& texture, Source source, int width, int height, Plain& plain) {
-    const PixelImage& image = texture.pixels();
-    if (image.empty() || source.x < 0 || source.y < 0 || source.x + source.width > image.width ||
-        source.y + source.height > image.height)
+SDL_Texture* SdlStretchCache::Stretch(SDL_Texture* uploaded, Source source, int width, int height, Plain& plain) {
+    int textureWidth = 0, textureHeight = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(uploaded, nullptr, nullptr, &textureWidth, &textureHeight) != 0 || source.x < 0 || source.y < 0 ||
+        source.x + source.width > textureWidth || source.y + source.height > textureHeight ||
+        SDL_LockTexture(uploaded, nullptr, &pixels, &pitch) != 0)
         return nullptr;
-    // SDL only reads the picture through this surface.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // The renderer's copy is read in place, through a surface over it.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* made = nullptr;
     const SDL_Rect area{source.x, source.y, source.width, source.height};
@@ -97,6 +99,7 @@ SDL_Texture* SdlStretchCache::Stretch(const Texture& texture, Source source, int
     }
     if (to) SDL_FreeSurface(to);
     if (from) SDL_FreeSurface(from);
+    SDL_UnlockTexture(uploaded);
     return made;
 }
 
