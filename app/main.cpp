@@ -3,10 +3,11 @@
 // scenes and runs the frame loop.
 //
 //   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
-//             [--screen WxH] [--editor] [--level N] [--test-panel]
+//             [--screen WxH] [--editor] [--level N] [--test-panel] [--clock "YYYY-MM-DD HH:MM[:SS]"]
 //
 // `--level N` is the developer start: the game scene at once, playing level N. `--test-panel` shows the
-// developer panel in the game scene.
+// developer panel in the game scene. A headless run's clock starts at the real local time and steps 1/60 s
+// a frame; `--clock` fixes its start instead, so that a run of N frames draws the same pictures every day.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/Format.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestPanel.h"
 
@@ -36,7 +38,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
-    "[--screen WxH] [--editor] [--level N] [--test-panel]";
+    "[--screen WxH] [--editor] [--level N] [--test-panel] [--clock \"YYYY-MM-DD HH:MM[:SS]\"]";
 constexpr const char* kTitleScene = "01.TitleScene";
 constexpr const char* kEditorScene = "00.LevelEditor";
 
@@ -48,9 +50,11 @@ struct Options {
     std::string resources;
     int screenWidth = 720;
     int screenHeight = 1280;
+    bool screenGiven = false;
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
     bool testPanel = false;
+    std::optional<engine::DateTime> clockStart;  // a headless run's first moment; unset: the real local time
 };
 
 // Whole positive or zero numbers only, read the same in every locale.
@@ -69,7 +73,15 @@ bool ParseScreen(std::string_view text, Options& options) {
     if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
     options.screenWidth = *w;
     options.screenHeight = *h;
+    options.screenGiven = true;
     return true;
+}
+
+std::optional<engine::DateTime> ParseClockStart(std::string_view text) {
+    engine::DateTime start;
+    for (const std::string_view pattern : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"})
+        if (ParseDate(text, pattern, start)) return start;
+    return std::nullopt;
 }
 
 int Refuse(const std::string& message) {
@@ -110,10 +122,18 @@ int ParseOptions(int argc, char** argv, Options& options) {
             } else {
                 options.resources = given;
             }
+        } else if (arg == "--clock") {
+            const char* given = value();
+            if (!given) return Refuse("option --clock needs a value");
+            options.clockStart = ParseClockStart(given);
+            if (!options.clockStart)
+                return Refuse("--clock needs a local time such as \"2024-05-10 12:00\", not \"" + std::string(given) + "\"");
         } else {
             return Refuse("unknown option \"" + std::string(arg) + "\"");
         }
     }
+    // A window's clock is the device's own.
+    if (options.clockStart && !options.headless) return Refuse("--clock fixes the clock of a --headless run only");
     return 0;
 }
 
@@ -153,17 +173,27 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
-    run.SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    // The editor keeps a store of its own: a test play never touches the player's progress.
+    run.SetService<engine::PrefStore>(engine::MakeFilePrefStore(
+        engine::Files::JoinPath(engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
 }
 
-int Run(const Options& options) {
+int Run(Options options) {
+    // The level editor is a desktop tool: a landscape window unless told otherwise.
+    if (options.editor && !options.screenGiven) {
+        options.screenWidth = 1600;
+        options.screenHeight = 900;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    engine::AppPaths paths = engine::DefaultAppPaths(options.dataDir, options.resources);
+    // The level editor works on the levels the game reads: the folder it saves into, and that the game
+    // inside it plays from, is the resources folder.
+    if (options.editor) paths.streamingAssetsPath = paths.resourcesPath;
+    engine::Application::SetPaths(paths);
     // The level folder is known once the resources are: only now can a level number be checked.
     if (options.level > 0) {
         const int count = scenes::PlayableLevelCount();
@@ -181,8 +211,11 @@ int Run(const Options& options) {
     {
         engine::EngineOptions engineOptions;
         engineOptions.headless = options.headless;
-        // Headless runs step exactly 1/60 s a frame, so a run of N frames always comes out the same.
-        if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>();
+        // Headless runs step exactly 1/60 s a frame from their start, so a run of N frames always comes out
+        // the same from the same start; the start is now, unless --clock fixes it.
+        if (options.headless)
+            engineOptions.clock =
+                std::make_unique<engine::ManualClock>(options.clockStart.value_or(engine::SystemClock::ReadLocalTime()));
         else engineOptions.clock = std::make_unique<engine::SystemClock>();
         engine::Engine run(std::move(engineOptions));
         SetUpServices(run, options, *backends.renderer);

@@ -121,4 +121,5 @@ void BubbleShooter::GuideLineOnOff() {
 void BubbleShooter::SetTargetCellNull(bool showLogLocal) {
     if (showLogLocal && showLog) Debug::Log("");
     targetCellControl = nullptr;
+    noTargetLogged = false;  // the next level's first loss is said again
 }

@@ -29,6 +29,8 @@ bool CellControl::Drop(CellManager* manager) {
         falling.overlayKind = specialBubbleNumber[1];
         falling.specialCount = specialCount;
         if (manager->hooks.launchFallingCopy) manager->hooks.launchFallingCopy(falling);
+        else if (manager->fallingCopySearchFrom >= 0)
+            DropBubbleControl::Launch(falling, *manager->poolManager, manager->fallingCopySearchFrom);
         else DropBubbleControl::Launch(falling, *manager->poolManager);
     }
     BubbleOn = false;

@@ -68,7 +68,10 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
 
     if (goals == 0) {
         // Won: whatever is left (stones, irons, clouds, black holes) falls, and the camera returns to the roof.
-        for (auto it = cells.rbegin(); it != cells.rend(); ++it) (*it)->Drop(this);
+        {
+            const DropSweep sweep(*this);
+            for (auto it = cells.rbegin(); it != cells.rend(); ++it) (*it)->Drop(this);
+        }
         bottomBubbleTransform = cells.front();
         if (hooks.levelClear) hooks.levelClear();
     }

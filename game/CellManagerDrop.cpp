@@ -104,8 +104,11 @@ void CellManager::UnconnectedCellCheck() {
 
     // Every bubble that leaves the board counts, whether or not a falling copy was free to show it.
     int dropped = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (linkState[i] == HoldsBubble && cells[i]->Drop(this)) ++dropped;
+    {
+        const DropSweep sweep(*this);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (linkState[i] == HoldsBubble && cells[i]->Drop(this)) ++dropped;
+    }
     lastDropCount = dropped;
 
     auto unlock = [this](int achievement) {

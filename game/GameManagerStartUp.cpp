@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -71,8 +72,8 @@ void GameManager::Start() {
     if (popTimeLog && showPopTimeUI) popTimeLog->gameObject()->SetActive(true);
     engine::Time::SetTargetFrameRate(kFrameRate);
 
-    // The editor has no tutorial switch yet, so its test plays never stop for a tutorial.
-    if (CSVReader::isLevelEditor || itemUnlimited) {
+    // A test play in the editor stops for tutorials only when the author switched them on.
+    if ((CSVReader::isLevelEditor && !EditorStatic::editorTutorialOn) || itemUnlimited) {
         for (const char* key : kBoosterTutorials) UserData::SaveData(key, true);
         MarkTutorialsSeen("TUTORIAL_0_", 0, kBubbleTutorials0 - 1);
         MarkTutorialsSeen("TUTORIAL_1_", 0, kBubbleTutorials1 - 1);

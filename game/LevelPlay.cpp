@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
@@ -88,6 +90,12 @@ void LevelPlay::FitScreen() {
     scene.isPixelLevel = game.isPixelLevel;
     scene.topBarSpriteWidth = topBarSpriteWidth;
     scene.topBgHeight = topBarHeight;
+    // Inside the level editor the fit simulates the device the author chose.
+    scene.isLevelEditor = CSVReader::isLevelEditor;
+    scene.landscapeMode = EditorStatic::landscapeMode;
+    scene.deviceRatio = EditorStatic::deviceRatio;
+    scene.deviceHeight = EditorStatic::deviceHeight;
+    scene.cameraRatio = EditorStatic::cameraRatio;
     ScreenFitOutput out;
     ScreenFit::ResolutionSet(values, *ScaleAnalyser::Instance(), scene, out);
 

@@ -397,6 +397,13 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.levelPlay->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
+    // Inside the level editor the game's visible objects hide while the author edits; the board's box is
+    // the sixth, as the preload keeps it shown while its blocks arrive.
+    objects.uiManager->editorHideObjects = {objects.mainCanvas, canvas, objects.gameCanvas, objects.bubbleShooter->gameObject(),
+                                            objects.hudCanvas, objects.cellBox, objects.uiManager->popupCanvas.Get(),
+                                            objects.uiManager->blackImage ? objects.uiManager->blackImage->gameObject()->parent() : nullptr,
+                                            bubbleBox, objects.bubbleShooter->targetOutline};
+    objects.uiManager->mainCamera = objects.camera;
     // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
     if (objects.gameManager->runStartUp) {
         WireLevelHooks(objects);

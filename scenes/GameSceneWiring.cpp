@@ -2,6 +2,7 @@
 // empty here.
 #include "scenes/GameSceneWiring.h"
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -138,6 +139,8 @@ void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleSh
     UIManager* shell = &ui;
     hooks.defaultCameraSize = [shell] { return shell->defaultCameraSize; };
     hooks.soundOn = [shell] { return shell->soundOn; };
+    // The editor's simulated landscape screen shows a pixel level without its square corner.
+    hooks.landscapeMode = [] { return EditorStatic::landscapeMode; };
 }
 
 }  // namespace scenes

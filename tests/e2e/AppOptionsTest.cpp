@@ -1,50 +1,25 @@
 // The game program as the player (and CI) starts it: its command line and a headless run with a screenshot.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/render/PixelImage.h"
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/Format.h"
+#include "tests/e2e/GameProgram.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;  // what it wrote to standard error
-};
+using e2e::Outcome;
+using e2e::RunGame;
 
-Outcome RunGame(std::vector<std::string> args) {
-    const std::string program = std::string(PLIMBERRY_TEST_BINARY_DIR) + "/plimberry";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    Outcome outcome;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.errors.append(buffer, got);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+// The start that makes a headless run draw the same pictures on every day it runs.
+constexpr const char* kFixedClock = "2024-05-10 12:00";
 
 TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
     const Outcome outcome = RunGame({"--headless", "--fly"});
@@ -56,7 +31,10 @@ TEST(AppOptionsTest, AnUnknownOptionIsNamedWithTheUsageAndExitsWithTwo) {
 TEST(AppOptionsTest, BadOptionValuesAreRefused) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "ten"}, {"--frames", "-3"},
                                                  {"--screen", "720by1280"}, {"--screen", "0x1280"}, {"--frames"},
-                                                 {"--level", "0"}, {"--level", "one"}, {"--level", "99999"}}) {
+                                                 {"--level", "0"}, {"--level", "one"}, {"--level", "99999"},
+                                                 {"--clock", "tomorrow"}, {"--clock", "2024-02-30 12:00"}, {"--clock"},
+                                                 // a window keeps the device's own clock
+                                                 {"--clock", kFixedClock}}) {
         const Outcome outcome = RunGame(args);
         EXPECT_EQ(outcome.exitCode, 2) << args.front();
         EXPECT_NE(outcome.errors.find(args.front()), std::string::npos) << outcome.errors;
@@ -67,7 +45,7 @@ TEST(AppOptionsTest, AHeadlessRunWritesTheScreenAsAPortraitPng) {
     enginetest::TempFolder folder;
     const std::string shot = folder / "title.png";
     const Outcome outcome =
-        RunGame({"--headless", "--frames", "5", "--screenshot", shot, "--data-dir", folder / "data"});
+        RunGame({"--headless", "--clock", kFixedClock, "--frames", "5", "--screenshot", shot, "--data-dir", folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = engine::LoadImageFile(shot);
     ASSERT_TRUE(image.has_value());
@@ -85,7 +63,8 @@ TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
     enginetest::TempFolder folder;
     const std::string shot = folder / "tablet.png";
     const Outcome outcome = RunGame(
-        {"--headless", "--frames", "1", "--screen", "300x400", "--screenshot", shot, "--data-dir", folder / "data"});
+        {"--headless", "--clock", kFixedClock, "--frames", "1", "--screen", "300x400", "--screenshot", shot, "--data-dir",
+         folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const auto image = engine::LoadImageFile(shot);
     ASSERT_TRUE(image.has_value());
@@ -95,11 +74,36 @@ TEST(AppOptionsTest, TheScreenOptionSetsTheHeadlessScreenSize) {
 
 TEST(AppOptionsTest, TheLevelOptionPlaysThatLevelStraightAway) {
     enginetest::TempFolder folder;
-    const Outcome outcome = RunGame({"--headless", "--level", "2", "--frames", "300", "--data-dir", folder / "data"});
+    const Outcome outcome =
+        RunGame({"--headless", "--clock", kFixedClock, "--level", "2", "--frames", "300", "--data-dir", folder / "data"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::ifstream log(folder / "data/plimberry.log");
     const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(written.find("===== GAME START : 2 ====="), std::string::npos) << written;
+}
+
+// A headless run on a data folder dates what it stores by the real day, unless its clock is fixed. The
+// first launch stores the install date once the title has handed over to the game.
+TEST(AppOptionsTest, AHeadlessRunDatesWhatItStoresByTheRealDayUnlessTheClockIsFixed) {
+    struct Case {
+        std::vector<std::string> clock;
+        bool today;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"--clock", kFixedClock}, false}}) {
+        enginetest::TempFolder folder;
+        std::vector<std::string> args{"--headless", "--frames", "200", "--data-dir", folder / "data"};
+        args.insert(args.end(), c.clock.begin(), c.clock.end());
+        const std::string before = FormatDate(engine::SystemClock::ReadLocalTime(), "yyyyMMdd");
+        const Outcome outcome = RunGame(args);
+        const std::string after = FormatDate(engine::SystemClock::ReadLocalTime(), "yyyyMMdd");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string installed =
+            engine::MakeFilePrefStore(folder / "data/prefs.sqlite")->GetString("FIRST_INSTALL_DATE", "-1");
+        if (c.today)
+            EXPECT_TRUE(installed == before || installed == after) << installed << ", today " << before;
+        else
+            EXPECT_EQ(installed, "20240510");
+    }
 }
 
 }  // namespace
