@@ -110,6 +110,7 @@ TEST_F(ScreenRedrawTest, EveryChangeShowsInTheNextFrameAsTheWholeFrameWouldShowI
     ASSERT_NE(playImage, nullptr);
     const std::vector<Change> changes = {
         {"the play button moves", [&] { RectOf(play)->anchoredPosition += {13.3f, -7.6f}; }},
+        {"the play button grows", [&] { RectOf(play)->sizeDelta += {40, 12}; }},
         {"the play button is tinted", [&] { playImage->color = engine::Color(0.6f, 0.9f, 1.f); }},
         {"the coin count changes", [&] { ui.myItemCoin->text = "98765"; }},
         {"the play button is hidden", [&] { play->SetActive(false); }},
