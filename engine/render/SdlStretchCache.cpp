@@ -10,8 +10,9 @@ namespace {
 
 // A stretch not drawn for this many frames goes (a popup that closed, a bubble size no longer shown).
 constexpr uint64_t kKeepFrames = 30;
-// At most this many pixels are kept in stretches (64 MB); past it, new sizes are left to SDL.
-constexpr std::size_t kPixelBudget = std::size_t{16} << 20;
+// At most this many pixels are kept in stretches (16 MB, a few screens' worth: the main screen keeps under
+// 1 MB at its own size); past it, new sizes are left to SDL.
+constexpr std::size_t kPixelBudget = std::size_t{4} << 20;
 
 std::size_t PixelCount(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 
