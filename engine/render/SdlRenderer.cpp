@@ -123,9 +123,8 @@ void SdlRenderer::FillRect(Rect dest, Color color) {
     call.draw.dest = dest;
     call.draw.tint = color;
     // SDL fills from the whole pixel it cuts the corner to, at least one pixel each way.
-    const int x = static_cast<int>(dest.x), y = static_cast<int>(dest.y);
-    const RectInt fill{x - 2, y - 2, std::max(static_cast<int>(dest.width), 1) + 4, std::max(static_cast<int>(dest.height), 1) + 4};
-    call.bounds = Boxes::Intersect(fill, visibleBox());
+    const Rect fill{dest.x, dest.y, std::max(dest.width, 1.f), std::max(dest.height, 1.f)};
+    call.bounds = Boxes::Intersect(Boxes::Around(fill, 2), visibleBox());
     if (Boxes::Empty(call.bounds)) return;
     call.Seal();
     frame.push_back(std::move(call));
