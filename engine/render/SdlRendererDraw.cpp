@@ -169,7 +169,7 @@ bool SdlRenderer::CutsExactly(const RecordedDraw& call) const {
         const RectInt target{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
         if (!Boxes::Inside(target, screen)) return;
         // Drawn from a kept stretch, made at once when cut.
-        if (!point && stretches && StretchesWhole(dst, call) && stretches->CanHold(w, h)) return;
+        if (!point && stretches && StretchesWhole(dst, call)) return;
         exact = false;
     });
     return exact;

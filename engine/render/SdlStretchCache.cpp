@@ -11,7 +11,7 @@ namespace {
 // A stretch not drawn for this many frames goes (a popup that closed, a bubble size no longer shown).
 constexpr uint64_t kKeepFrames = 30;
 // At most this many pixels are kept in stretches (16 MB, a few screens' worth: the main screen keeps under
-// 1 MB at its own size); past it, new sizes are left to SDL.
+// 1 MB at its own size); past it, new sizes are left to SDL, but for those needed at once.
 constexpr std::size_t kPixelBudget = std::size_t{4} << 20;
 
 std::size_t PixelCount(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
@@ -36,10 +36,6 @@ SdlStretchCache::~SdlStretchCache() {
         if (entry.stretched) SDL_DestroyTexture(entry.stretched);
 }
 
-bool SdlStretchCache::CanHold(int width, int height) const {
-    return width > 0 && height > 0 && pixelsHeld + PixelCount(width, height) <= kPixelBudget;
-}
-
 SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source,
                                   int width, int height, Plain* plain, bool now) {
     if (!texture || !uploaded || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
@@ -51,7 +47,9 @@ SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, SDL_T
         entry.source = texture;
         if (!now) return nullptr;
     }
-    if (!entry.stretched && CanHold(width, height)) {
+    // A stretch needed now (the piece is cut at the edge of an area drawn again, where SDL's own stretch would
+    // sample it otherwise) is made even past the budget; it goes, like any, once it is no longer drawn.
+    if (!entry.stretched && (now || pixelsHeld + PixelCount(width, height) <= kPixelBudget)) {
         entry.stretched = Stretch(uploaded, source, width, height, entry.plain);
         if (entry.stretched) pixelsHeld += PixelCount(width, height);
     }

@@ -38,11 +38,9 @@ public:
         static Plain Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     };
     // `uploaded` is the renderer's copy of `texture`, which the stretch is made from. `now`: make the stretch
-    // at once, even for a size met for the first time.
+    // at once, even for a size met for the first time and past the cache's budget.
     SDL_Texture* Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source, int width,
                      int height, Plain* plain = nullptr, bool now = false);
-    // Whether a stretch of that size still fits in what the cache may hold.
-    bool CanHold(int width, int height) const;
     // Once a frame: lets go of stretches not drawn for a while and of those whose texture is gone.
     void NextFrame();
     int size() const { return static_cast<int>(entries.size()); }
