@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int kMaxEdits = 192;
 // Passes that grow the areas over calls that must not be cut; past them the frame is drawn whole.
 constexpr int kSettlePasses = 8;
+// Pixels let go of at the end of a frame worth handing the freed memory back for.
+constexpr std::size_t kGiveBackBytes = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -310,7 +313,11 @@ PixelImage SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::EndFrame() {
-    if (textures) textures->Sweep();
+    if (!textures) return;
+    textures->Sweep();
+    // Pictures read on other threads (the atlases read ahead at the launch) were held in those threads' heaps,
+    // which keep freed memory for themselves: what the textures let go of is given back to the system.
+    if (textures->TakeLetGoBytes() >= kGiveBackBytes) malloc_trim(0);
 }
 
 int SdlRenderer::cachedTextureCount() const { return textures ? textures->size() : 0; }

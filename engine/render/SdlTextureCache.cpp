@@ -55,6 +55,7 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<Texture>& texture, bool*
     if (keepsPixels && !texture->keeper()) {
         texture->HandOver(*this);
         entry.kept = texture->keeper() == this;
+        if (entry.kept) letGo += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
     }
     if (opaque) *opaque = entry.opaque;
     return entry.uploaded;

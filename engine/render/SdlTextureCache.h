@@ -30,6 +30,12 @@ public:
     // Frees the copies of textures nobody holds any more (once a frame is enough).
     void Sweep();
     int size() const { return static_cast<int>(entries.size()); }
+    // The bytes of pixels textures let go of since the last ask.
+    std::size_t TakeLetGoBytes() {
+        const std::size_t bytes = letGo;
+        letGo = 0;
+        return bytes;
+    }
 
     PixelImage KeptPixels(const Texture& texture, RectInt area) const override;
     void Release(const Texture& texture) override;
@@ -48,6 +54,7 @@ private:
     SDL_Renderer* renderer;
     bool keepsPixels;
     std::unordered_map<uint64_t, Entry> entries;
+    std::size_t letGo = 0;
 };
 
 }  // namespace engine
