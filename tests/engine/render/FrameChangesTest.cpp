@@ -184,6 +184,26 @@ TEST(FrameChangesTest, EachChangeShowsInTheNextFrameAsDrawingTheWholeFrameWouldS
     }
 }
 
+// Too many changes to pair the calls up one by one: they are compared place by place, still exactly.
+TEST(FrameChangesTest, HundredsOfChangedCallsStillShowAsTheWholeFrame) {
+    TwinScreens screen(kWidth, kHeight);
+    const Frame base = BaseFrame();
+    Frame dotted = base;
+    for (int i = 0; i < 400; ++i) {
+        Item dot = base.items[kVeil];
+        dot.draw.dest = {static_cast<float>((i * 37) % kWidth), static_cast<float>((i * 53) % kHeight), 3, 3};
+        dot.draw.tint = Color(1, 0.2f, 0.1f, 0.6f);
+        dotted.items.push_back(dot);
+    }
+    Tell(screen, dotted);
+    Frame moved = dotted;
+    for (std::size_t i = base.items.size(); i < moved.items.size(); i += 2) moved.items[i].draw.dest.x += 1.5f;
+    moved.items.erase(moved.items.begin() + static_cast<std::ptrdiff_t>(base.items.size()) + 7);
+    Tell(screen, moved);
+    EXPECT_NE(screen.lastFrame().drawn, FrameReport::Drawn::Nothing);
+    EXPECT_TRUE(screen.Agree());
+}
+
 TEST(FrameChangesTest, APictureDroppedAfterBeingToldIsStillDrawnInItsFrame) {
     engine::OffscreenRenderer screen(40, 40);
     screen.Clear(Color::Black());
