@@ -2,8 +2,7 @@
 // clock, audio, input), sets the folders, the log file and the preference store, registers the game's
 // scenes and runs the frame loop.
 //
-//   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
-//             [--screen WxH] [--editor] [--level N] [--test-panel] [--clock "YYYY-MM-DD HH:MM[:SS]"]
+//   plimberry --help lists the options (the table below).
 //
 // `--level N` is the developer start: the game scene at once, playing level N. `--test-panel` shows the
 // developer panel in the game scene. A headless run's clock starts at the real local time and steps 1/60 s
@@ -24,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Files.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -33,14 +33,29 @@
 #include "foundation/Format.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestPanel.h"
+#include "ui/ScreenRatio.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
-    "[--screen WxH] [--editor] [--level N] [--test-panel] [--clock \"YYYY-MM-DD HH:MM[:SS]\"]";
+constexpr const char* kProgram = "plimberry";
 constexpr const char* kTitleScene = "01.TitleScene";
 constexpr const char* kEditorScene = "00.LevelEditor";
+
+// Every option the game takes; the usage line, --help and the parser all read this one table.
+const engine::CommandLine kCommandLine({
+    {"--headless", "", "run without a window or sound; every frame is 1/60 s"},
+    {"--frames", "N", "stop after N frames"},
+    {"--screenshot", "FILE", "write the last frame to FILE as a PNG"},
+    {"--data-dir", "DIR", "keep the saves and the log in DIR"},
+    {"--resources", "DIR", "read Resources (and StreamingAssets) from DIR"},
+    {"--screen", "WxH", "the screen size: a portrait phone or tablet shape (the editor: any window)"},
+    {"--editor", "", "start in the level editor"},
+    {"--level", "N", "the developer start: play level N at once"},
+    {"--test-panel", "", "show the developer panel in the game scene"},
+    {"--clock", "\"YYYY-MM-DD HH:MM[:SS]\"", "start a --headless run's clock at that local time"},
+    {"--version", "", "print the version and exit"},
+    {"--help", "", "print this help and exit", "-h"},
+});
 
 struct Options {
     bool headless = false;
@@ -54,6 +69,8 @@ struct Options {
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
     bool testPanel = false;
+    bool help = false;
+    bool version = false;
     std::optional<engine::DateTime> clockStart;  // a headless run's first moment; unset: the real local time
 };
 
@@ -70,11 +87,17 @@ bool ParseScreen(std::string_view text, Options& options) {
     if (x == std::string_view::npos) return false;
     const auto w = ParseCount(text.substr(0, x));
     const auto h = ParseCount(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+    if (!w || !h || *w < 1 || *h < 1) return false;
     options.screenWidth = *w;
     options.screenHeight = *h;
     options.screenGiven = true;
     return true;
+}
+
+// The game is drawn for phones and tablets held upright; the editor is a desktop window of any shape.
+bool ScreenFits(const Options& options) {
+    if (!options.editor) return ScreenRatio::IsPlayableScreen(options.screenWidth, options.screenHeight);
+    return options.screenWidth <= ScreenRatio::kMaxSide && options.screenHeight <= ScreenRatio::kMaxSide;
 }
 
 std::optional<engine::DateTime> ParseClockStart(std::string_view text) {
@@ -85,52 +108,57 @@ std::optional<engine::DateTime> ParseClockStart(std::string_view text) {
 }
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "plimberry: %s\n%s\n", message.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, message.c_str(), kCommandLine.Usage(kProgram).c_str());
     return 2;
 }
 
 // 0 when the command line was read; otherwise the exit code (the message is printed already).
 int ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") {
+    std::string error;
+    const auto given = kCommandLine.Parse(argc, argv, error);
+    if (!given) return Refuse(error);
+    std::string screen;  // as given, for the message
+    for (const auto& [option, value] : *given) {
+        if (option == "--headless") {
             options.headless = true;
-        } else if (arg == "--editor") {
+        } else if (option == "--editor") {
             options.editor = true;
-        } else if (arg == "--test-panel") {
+        } else if (option == "--test-panel") {
             options.testPanel = true;
-        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--resources" ||
-                   arg == "--screen" || arg == "--level") {
-            const char* given = value();
-            if (!given) return Refuse("option " + std::string(arg) + " needs a value");
-            if (arg == "--frames") {
-                const auto frames = ParseCount(given);
-                if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + std::string(given) + "\"");
-                options.frames = *frames;
-            } else if (arg == "--level") {
-                const auto level = ParseCount(given);
-                if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + std::string(given) + "\"");
-                options.level = *level;
-            } else if (arg == "--screen") {
-                if (!ParseScreen(given, options))
-                    return Refuse("--screen needs a size such as 720x1280, not \"" + std::string(given) + "\"");
-            } else if (arg == "--screenshot") {
-                options.screenshot = given;
-            } else if (arg == "--data-dir") {
-                options.dataDir = given;
-            } else {
-                options.resources = given;
-            }
-        } else if (arg == "--clock") {
-            const char* given = value();
-            if (!given) return Refuse("option --clock needs a value");
-            options.clockStart = ParseClockStart(given);
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--frames") {
+            const auto frames = ParseCount(value);
+            if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + value + "\"");
+            options.frames = *frames;
+        } else if (option == "--level") {
+            const auto level = ParseCount(value);
+            if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + value + "\"");
+            options.level = *level;
+        } else if (option == "--screen") {
+            screen = value;
+            if (!ParseScreen(value, options)) return Refuse("--screen needs a size such as 720x1280, not \"" + value + "\"");
+        } else if (option == "--clock") {
+            options.clockStart = ParseClockStart(value);
             if (!options.clockStart)
-                return Refuse("--clock needs a local time such as \"2024-05-10 12:00\", not \"" + std::string(given) + "\"");
-        } else {
-            return Refuse("unknown option \"" + std::string(arg) + "\"");
+                return Refuse("--clock needs a local time such as \"2024-05-10 12:00\", not \"" + value + "\"");
+        } else if (option == "--screenshot") {
+            options.screenshot = value;
+        } else if (option == "--data-dir") {
+            options.dataDir = value;
+        } else if (option == "--resources") {
+            options.resources = value;
         }
+    }
+    if (!ScreenFits(options)) {
+        if (options.editor) return Refuse(Format("--screen needs at most {0} pixels a side, not \"{1}\"", ScreenRatio::kMaxSide, screen));
+        return Refuse(Format("--screen needs a portrait size such as 720x1280, its height / width from {0}:{1} (a tablet) "
+                             "to {2}:{3} (a phone) and at most {4} pixels a side, not \"{5}\"",
+                             ScreenRatio::kWidestTabletHeight, ScreenRatio::kWidestTabletWidth,
+                             ScreenRatio::kNarrowestPhoneHeight, ScreenRatio::kNarrowestPhoneWidth, ScreenRatio::kMaxSide,
+                             screen));
     }
     // A window's clock is the device's own.
     if (options.clockStart && !options.headless) return Refuse("--clock fixes the clock of a --headless run only");
@@ -189,6 +217,8 @@ int Run(Options options) {
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    if (!options.resources.empty() && !engine::Files::IsDirectory(options.resources))
+        return Refuse("--resources names no folder: \"" + options.resources + "\"");
     engine::AppPaths paths = engine::DefaultAppPaths(options.dataDir, options.resources);
     // The level editor works on the levels the game reads: the folder it saves into, and that the game
     // inside it plays from, is the resources folder.
@@ -257,5 +287,13 @@ int Run(Options options) {
 int main(int argc, char** argv) {
     Options options;
     if (int refused = ParseOptions(argc, argv, options)) return refused;
+    if (options.help) {
+        std::fputs(kCommandLine.Help(kProgram).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, engine::Application::version().c_str());
+        return 0;
+    }
     return Run(options);
 }

@@ -53,7 +53,7 @@ void BubbleShooter::OnEnable() {
     WireHooks();
     for (int i = 0; i < static_cast<int>(specialBubbleCount.size()); ++i) {
         specialBubbleCount[static_cast<std::size_t>(i)] =
-            UserData::LoadData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(i), 1);
+            UserData::LoadCount("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(i), 1);
         SpecialBubbleCountControl(i, 0);
     }
     DrawGuideLine();

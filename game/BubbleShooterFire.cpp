@@ -23,6 +23,7 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/PoolManager.h"
+#include "meta/EventManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -127,7 +128,8 @@ void BubbleShooter::ShootBubble() {
         CountBoosterShot(specialBubbleNumber);
         shootBubbleColor = -1;
         game.usedItem = true;
-        if (usedItemGoalCountUp) usedItemGoalCountUp();
+        // The daily goal of using a booster counts one.
+        EventManager::Instance()->CountUsedItem();
     }
 
     HideCellOutlines();  // the preview ends with the shot
@@ -200,8 +202,7 @@ void BubbleShooter::SpecialBubblePay(int num) {
 void BubbleShooter::CountBoosterShot(int num) {
     if (num != kBomb && num != kLaser) return;  // the rainbow and the lightning are not counted
     const std::string key = num == kLaser ? "BOOST_LASER" : "BOOST_BOMB";
-    const int count = UserData::LoadData(key, 0) + 1;
-    UserData::SaveData(key, count);
+    const int count = UserData::AddCount(key, 1);
     GameManager& game = *GameManager::Instance();
     if (!game.useAchievement) return;
     int achievement = -1;

@@ -115,8 +115,7 @@ void CellManager::UnconnectedCellCheck() {
         if (achievement >= 0 && hooks.unlockAchievement) hooks.unlockAchievement(achievement);
     };
     if (hooks.useAchievement && hooks.useAchievement()) unlock(AchievementFor(dropped, kDropAtOnce));
-    const int total = UserData::LoadData("TOTAL_DROP", 0) + dropped;
-    UserData::SaveData("TOTAL_DROP", total);
+    const int total = UserData::AddCount("TOTAL_DROP", dropped);
     unlock(AchievementFor(total, kDropTotal));
     comboDrop = dropped > 0 ? comboDrop + 1 : 0;
     unlock(AchievementFor(comboDrop, kDropTurnsInARow));

@@ -16,6 +16,7 @@
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDataHooks.h"
 #include "game/CellMaker.h"
@@ -81,8 +82,7 @@ void GameManager::Start() {
         MarkTutorialsSeen("TUTORIAL_1_", kCombinedOverlayFirst, kCombinedOverlayLast);
     }
 
-    coin = UserData::LoadData("COIN", kDefaultCoins);
-    UserData::SaveData("SESSION_TIME", UserData::LoadData("SESSION_TIME", 0) + 1);
+    UserData::AddCount("SESSION_TIME", 1);
     CallHook(levelHooks.coinButtonRefreshCoin);
 
     if (poolManager)
@@ -108,9 +108,7 @@ void GameManager::Initialize() {
     if (NotchScreen* notch = NotchScreen::Instance()) notch->Initialize(kCanvasHeight);
     abTestGroup = LevelLoader::ABTestInit({activateABTest, abTestMax, abTestPercentA, abTestPercentB});
 
-    lastBgIndex = std::max(engine::Resources::CountInFolder(kBackgroundFolder) - 1, 0);
-    // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
-    currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
+    ReadStoredValues();
     CallHook(levelHooks.uiManagerSetBackgroundImage, currentBgIndex);
     CSVReader::levelFolder = LevelLoader::LevelFolderFor(abTestGroup, activateABTest);
 
@@ -134,6 +132,13 @@ void GameManager::Initialize() {
     CallHook(startUpHooks.sdkManagerInitialize);
     if (languageManager) languageManager->Initialize();
     CallHook(startUpHooks.pushManagerInitialize);
+}
+
+void GameManager::ReadStoredValues() {
+    lastBgIndex = std::max(engine::Resources::CountInFolder(kBackgroundFolder) - 1, 0);
+    // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
+    currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
+    coin = UserData::LoadCount("COIN", kDefaultCoins);
 }
 
 void GameManager::DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex) {
@@ -224,9 +229,9 @@ engine::Routine GameManager::SDKInitCoroutine() {
 }
 
 engine::Routine GameManager::PlayTimeUpdate() {
-    playTime = UserData::LoadData("PLAY_TIME", 0);
+    playTime = UserData::LoadCount("PLAY_TIME");
     while (true) {
-        ++playTime;
+        playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
         CallHook(startUpHooks.uiManagerTimeCount);
         co_await oneSecond;

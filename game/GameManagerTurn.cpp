@@ -158,8 +158,7 @@ void GameManager::NextTurn(bool delay) {
         if (useAchievement && achievement >= 0 && reportAchievement) reportAchievement(achievement);
     };
     report(AchievementFor(popped, kPopAtOnce));
-    const int total = UserData::LoadData("TOTAL_POP", 0) + popped;
-    UserData::SaveData("TOTAL_POP", total);
+    const int total = UserData::AddCount("TOTAL_POP", popped);
     report(AchievementFor(total, kPopTotal));
 }
 

@@ -105,6 +105,8 @@ StoreOpenError SqlitePrefStore::Prepare(std::string& reason) {
         {exists, "SELECT 1 FROM prefs WHERE key = ?1"},
         {remove, "DELETE FROM prefs WHERE key = ?1"},
         {removeAll, "DELETE FROM prefs"},
+        // instr() = 1: the key begins with the prefix, compared byte for byte with no pattern characters.
+        {keysFrom, "SELECT key FROM prefs WHERE instr(key, ?1) = 1 ORDER BY key"},
     };
     for (const Entry& entry : statements) {
         rc = entry.statement.Prepare(handle, entry.sql);
@@ -144,6 +146,9 @@ std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
 }
 
 void SqlitePrefStore::Write(std::string_view key, int kind, const PrefValue& value) {
+    // A value the store holds already, of the same kind, is not written again: every commit waits for the
+    // disk, and each start of the game stores a dozen values that have not changed since the last.
+    if (const std::optional<PrefValue> stored = Read(key); stored && *stored == value) return;
     SqliteStatement::Use use(upsert);
     upsert.BindText(1, key);
     upsert.BindInt64(2, kind);
@@ -190,6 +195,16 @@ void SqlitePrefStore::DeleteKey(std::string_view key) {
     remove.BindText(1, key);
     int rc = remove.Step();
     if (rc != SQLITE_DONE) Report("delete", key, rc);
+}
+
+std::vector<std::string> SqlitePrefStore::KeysStartingWith(std::string_view prefix) const {
+    SqliteStatement::Use use(keysFrom);
+    keysFrom.BindText(1, prefix);
+    std::vector<std::string> keys;
+    int rc = SQLITE_ROW;
+    while ((rc = keysFrom.Step()) == SQLITE_ROW) keys.push_back(keysFrom.ColumnText(0));
+    if (rc != SQLITE_DONE) Report("list the keys from", prefix, rc);
+    return keys;
 }
 
 void SqlitePrefStore::DeleteAll() {
