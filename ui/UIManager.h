@@ -89,6 +89,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> editorHideObjects;
     std::vector<engine::Ref<engine::GameObject>> editorShowObjects;
     engine::Ref<engine::Camera> mainCamera;
+    // The booster icons of the bottom bar (their lock marks lie on them) and the places the screen fit gives
+    // them, entry by entry: in the game, and on the level editor's landscape screen.
+    std::vector<engine::Ref<engine::GameObject>> itemIcon;
+    std::vector<engine::Vector2> itemPosDefault, itemPosEditor;
     // The local heights at which the grid build places the two strips across the top of the board.
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
