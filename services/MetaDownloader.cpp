@@ -26,7 +26,7 @@ void MetaDownloader::DownloadMetaFile() {
     engine::WebRequest request;
     request.url = downloadUrl;
     request.maxBytes = GalleryCatalogue::kMaxBytes;
-    request.totalTimeoutMs = ServerClient::timeout_ms;
+    request.totalTimeoutMs = kRequestTimeoutMs;
     // The answer is parsed and checked on the worker; only a catalogue that checks out reaches the cache.
     request.onWorker = [](engine::WebResponse& response) { return GalleryCatalogue::Parse(response.Text()).error; };
     engine::Ref<MetaDownloader> self(this);

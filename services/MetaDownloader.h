@@ -10,6 +10,9 @@
 
 class MetaDownloader final : public SingletonMono<MetaDownloader> {
 public:
+    // The start-up waits for the catalogue: a server that stalls holds it back this long at most.
+    static constexpr int kRequestTimeoutMs = 15000;
+
     std::string serverRoot;    // ServerClient.serverURL
     std::string localRoot;     // the persistent data folder; empty: no cache
     std::string fileName;      // "GalleryMeta.csv"

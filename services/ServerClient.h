@@ -109,6 +109,7 @@ public:
     void DownloadContents(const std::vector<GalleryInfo>& downloadList, bool downloadOverride);
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Where a load draws: asked once the entry is known, it stores the entry in the tile and answers the

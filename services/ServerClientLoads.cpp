@@ -33,9 +33,14 @@ std::shared_ptr<ServerClient::PendingLoad> ServerClient::NewLoad(OnComplete onCo
     return load;
 }
 
-void ServerClient::OnDestroy() {
+// The loads' routines stop with the client's object: each ends now, with false.
+void ServerClient::OnDisable() {
     std::vector<std::shared_ptr<PendingLoad>> left = std::move(loads);
+    loads.clear();
     for (auto& load : left) load->Finish(false);
+}
+
+void ServerClient::OnDestroy() {
     metaDownloader = nullptr;
     fileDownloader = nullptr;
     dataFileLoader = nullptr;
@@ -78,12 +83,15 @@ engine::Routine ServerClient::Co_WaitReady() {
 
 void ServerClient::LoadGallery(std::variant<int, GalleryInfo> source, GalleryTarget target, OnComplete onComplete) {
     std::shared_ptr<PendingLoad> load = NewLoad(std::move(onComplete));
-    if (!StartCoroutine(Co_LoadGallery(load, std::move(source), std::move(target)))) load->Finish(false);
+    // A client on an inactive object runs no routine: the load ends at once.
+    if (!isActiveAndEnabled()) return load->Finish(false);
+    StartCoroutine(Co_LoadGallery(load, std::move(source), std::move(target)));
 }
 
 void ServerClient::LoadLevelSnapshot(int level, SnapshotTarget target, OnComplete onComplete) {
     std::shared_ptr<PendingLoad> load = NewLoad(std::move(onComplete));
-    if (!StartCoroutine(Co_LoadSnapshot(load, level, std::move(target)))) load->Finish(false);
+    if (!isActiveAndEnabled()) return load->Finish(false);
+    StartCoroutine(Co_LoadSnapshot(load, level, std::move(target)));
 }
 
 engine::Routine ServerClient::Co_LoadGallery(std::shared_ptr<PendingLoad> load, std::variant<int, GalleryInfo> source, GalleryTarget target) {

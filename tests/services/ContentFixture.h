@@ -20,8 +20,9 @@
 #include "tests/support/LoopbackHttpsServer.h"
 #include "tests/support/TestEngine.h"
 
+// Its members are public: the case tables of the tests arrange the server through them.
 class ContentTest : public EngineTest {
-protected:
+public:
     static constexpr const char* kCatalogue = "No,Theme,Video\n1,hobby,1\n2,hobby,0\n3,garden life,0\n";
 
     ContentTest() {
