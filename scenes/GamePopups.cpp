@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/CompletionRewardPopup.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
@@ -44,6 +45,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
@@ -52,6 +54,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
+    WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

@@ -12,9 +12,7 @@ struct UIManagerHooks {
     // The open middle popup's OnButton_Help_TutorialOff: the help screen's tutorial closes.
     std::function<void()> middlePopupHelpTutorialOff;
 
-    // ---- Bonus timers, settings, screen fit and popups ----
-    // UIManager.CheckCountTime: the bonus countdowns lose the time spent away.
-    std::function<void()> checkCountTime;
+    // ---- Settings, screen fit and popups ----
     // UIManager.Initialize_Settings: the sound, haptics and language switches from the store.
     std::function<void()> initializeSettings;
     // UIManager.ResolutionSet: the layout fitted to the screen again.
