@@ -188,7 +188,7 @@ void GameManager::DeviceLocaleCheck() {
         CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_ko"));
         return;
     }
-    const bool consentRegion = startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(region);
+    const bool consentRegion = UIManager::GDPRCheck(region);
     if (region != "KR" && consentRegion && !UserData::LoadData("AGREEMENT_EU", false) && startUpHooks.popupListOpenAgree_EU) {
         startUpHooks.popupListOpenAgree_EU();
         CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_eu"));
@@ -214,7 +214,7 @@ engine::Routine GameManager::SDKInitCoroutine() {
         level = 1;
         if (UserData::LoadData("AGREEMENT_KO", false) || UserData::LoadData("AGREEMENT_EU", false)) {
             co_await sdkInitDelay2;
-        } else if (startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(engine::Device::Region())) {
+        } else if (UIManager::GDPRCheck(engine::Device::Region())) {
             Debug::LogWarning("bIsAgree : {0}", "False");
             co_await sdkInitDelay1;
         } else {

@@ -16,6 +16,7 @@
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
 #include "scenes/MainScreenRow.h"
+#include "scenes/MainTabs.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -164,16 +165,19 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     RegisterMainSprites();
     RegisterHudSprites();
     MainScreenObjects objects;
+    // The home tab holds the map and the play button; the top bar with the coins stays over every tab.
+    objects.homeTab = BuildTabArea(mainCanvas);
     // The map first, so the bars lie over its ends.
-    BuildMapArea(mainCanvas, objects);
+    BuildMapArea(objects.homeTab, objects);
     objects.topBar = EdgeBar("TopBar", mainCanvas, true, kMainTopBarHeight);
     BuildCoinButton(objects.topBar, objects);
     BuildBoosterCounts(objects.topBar, objects);
-    objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
+    objects.bottomBar = EdgeBar("BottomBar", objects.homeTab, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
     HandToShell(objects, ui, game);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
+    BuildMainTabs(mainCanvas, ui);
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
     if (GameObject* backdrop = mainCanvas->Find("Backdrop/Background")) fit->backdrop = RectOf(backdrop);

@@ -1,7 +1,9 @@
 #pragma once
 // Fits the main screen to screens wider than the reference portrait (tablets): the level map keeps the
-// width its rows are laid out for and stands in the middle, and the backdrop grows until it covers the whole
+// width its rows are laid out for and stands in the middle (as do the tab screens' rows and the footer's tabs), and the backdrop grows until it covers the whole
 // screen, so no edge of it shows. On phones neither changes anything.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,6 +18,9 @@ public:
     static constexpr float kMapMaxWidth = 720;
 
     engine::Ref<engine::RectTransform> mapArea;   // stretched across the screen
+    // Further rectangles stretched across the screen that keep the reference width at most (the tab
+    // screens' columns, the footer's row of tabs).
+    std::vector<engine::Ref<engine::RectTransform>> capped;
     engine::Ref<engine::RectTransform> backdrop;  // placed in the middle at its own size
     engine::Ref<engine::RectTransform> screen;    // the canvas it fits to
 
