@@ -108,8 +108,6 @@ public:
     // Where the guide segment that reached the landing cell starts; the shot comes to rest in the landing
     // cell at the latest when it passes the cell along that segment.
     engine::Vector2 lastGuideOrigin;
-    // The daily goal of using a booster counts one; left empty until the daily goals stand in the scene.
-    std::function<void()> usedItemGoalCountUp;
 
     // Scene references.
     CellManager* cellManager = nullptr;

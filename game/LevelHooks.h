@@ -1,14 +1,12 @@
 #pragma once
 // The calls the level start, the reset, the clear, the fail and their exits make into the interface shell
-// (windows, the black fade, the screen fit, the level map), the popups, the events, the analytics and the
+// (windows, the black fade, the screen fit, the level map), the popups, the analytics and the
 // game services, none of which stand in the game scene yet. Each member names its target and is empty until
 // the scene fills it; an empty member does nothing (a query answers as noted). When a target lands, the
 // caller reaches it directly and the member goes.
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "game/GameType.h"
 
 struct LevelHooks {
     // ---- Interface shell: windows and the black fade ----
@@ -66,21 +64,4 @@ struct LevelHooks {
     std::function<void()> sdkManagerSendAnalytics_I_Scene_Clear;
     std::function<void()> sdkManagerSendAnalytics_I_Scene_Fail;
     std::function<void(std::string_view moveMore)> sdkManagerSendAnalytics_C_Scene_MoveMore;
-
-    // ---- Events (the meta-game bookkeeping of a clear) ----
-    // EventManager.eventInfo_Goals: one more of the named daily goal (GoalEventType), e.g. "CLEAR_LEVEL_12".
-    std::function<void(std::string_view goal)> eventManagerCountGoal;
-    // CollectionManager.clearedPixelLevel = isPixelLevel, and a pixel level joins the pixel-art collection.
-    std::function<void(bool isPixelLevel, int level)> collectionManagerBookPixelLevel;
-    // EventManager.isDailyChallenge. Empty: false.
-    std::function<bool()> eventManagerIsDailyChallenge;
-    // The daily event, the selected calendar day (with its trophy and the month's reward), the secret level,
-    // the current jigsaw piece and the current adventure step are marked cleared and stored.
-    std::function<void()> eventManagerClearDaily;
-    std::function<void()> eventManagerClearCalendarDay;
-    std::function<void()> eventManagerClearSecretLevel;
-    std::function<void()> jigsawManagerClearCurrentPiece;
-    std::function<void()> adventureManagerClearCurrentStep;
-    // EventManager.AddClearedGoals(type, rewardLevel, hardLevel), then the goals record is stored.
-    std::function<void(GameType type, bool rewardLevel, bool hardLevel)> eventManagerAddClearedGoals;
 };

@@ -8,6 +8,8 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/CompletionRewardPopup.h"
+#include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -43,6 +45,8 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterCompletionRewardPopup(*list);
+    RegisterConsentPopups(*list, popupCanvas);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
@@ -50,6 +54,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
+    WireConsentHooks(game);
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

@@ -9,9 +9,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainEventsBar.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
@@ -46,7 +48,7 @@ constexpr float kBoosterSlot = 78;
 constexpr float kBoosterStep = 84;
 constexpr float kEdge = 20;  // from the screen's sides to what stands on the bars
 constexpr Vector2 kPlayButtonSize{375, 120};  // the popups' go button, grown in its own proportions
-constexpr float kPlayButtonY = 40;
+constexpr float kPlayButtonY = 18;  // over the footer, which the bar stands on
 
 // A bar across the whole width of the screen, against its top or bottom edge.
 GameObject* EdgeBar(const char* name, GameObject* parent, bool atTop, float height) {
@@ -93,7 +95,7 @@ void BuildBoosterCounts(GameObject* topBar, MainScreenObjects& objects) {
 void BuildMapArea(GameObject* canvas, MainScreenObjects& objects) {
     objects.mapArea = popup::Stretched("MapArea", canvas);
     RectOf(objects.mapArea)->SetOffsetMin({0, kMainBottomBarHeight});
-    RectOf(objects.mapArea)->SetOffsetMax({0, -kMainTopBarHeight});
+    RectOf(objects.mapArea)->SetOffsetMax({0, -(kMainTopBarHeight + kMainEventsBarHeight)});
     objects.mapArea->AddComponent<engine::RectMask>();
     objects.levelMap = BuildLevelMap(objects.mapArea);
 }
@@ -115,7 +117,7 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     rect->anchorMax = {1, 1};
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {-2 * kEdge, kTagSize.y};
-    rect->anchoredPosition = {0, -16};
+    rect->anchoredPosition = {0, -12};
     row->AddComponent<MarkRow>();
     for (std::size_t i = 0; i < objects.marks.size(); ++i) objects.marks[i] = BuildMark(row, i);
 
@@ -124,7 +126,11 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     GameObject* label = PlacedChild("Text", play, {0.5f, 0.5f}, {kPlayButtonSize.x - 40, 84}, {0, 6});
     // The shell writes "Level" and the level's number here, in the player's language.
     objects.playButtonText = AddLabel(label, 50, engine::TextAlign::MiddleCenter, Color::White(), true);
-    play->AddComponent<CleanButton>()->onClicked.AddListener([] { MainButtonManager::Instance()->OnButton_Shortcut(); });
+    // The main play button plays the level map's levels: the normal mode, whatever was played before.
+    play->AddComponent<CleanButton>()->onClicked.AddListener([] {
+        GameMode::Instance()->ChangeMode(GameType::Normal);
+        MainButtonManager::Instance()->OnButton_Shortcut();
+    });
     objects.playButton = play;
 
     GameObject* soon = PlacedChild("ComingSoon", bottomBar, {0.5f, 0}, {540, 126}, {0, kPlayButtonY - 3});
@@ -169,6 +175,8 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     objects.homeTab = BuildTabArea(mainCanvas);
     // The map first, so the bars lie over its ends.
     BuildMapArea(objects.homeTab, objects);
+    // The day's goals and the event buttons belong to the home tab too, under the top bar.
+    GameObject* events = BuildMainEventsBar(objects.homeTab, kMainTopBarHeight);
     objects.topBar = EdgeBar("TopBar", mainCanvas, true, kMainTopBarHeight);
     BuildCoinButton(objects.topBar, objects);
     BuildBoosterCounts(objects.topBar, objects);
@@ -180,6 +188,8 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildMainTabs(mainCanvas, ui);
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
+    fit->eventsBar = RectOf(events);
+    fit->topBarHeight = kMainTopBarHeight;
     if (GameObject* backdrop = mainCanvas->Find("Backdrop/Background")) fit->backdrop = RectOf(backdrop);
     mainCanvas->AddComponent<MainScreenMapFocus>()->map = objects.levelMap->GetComponent<engine::ScrollRect>();
     return objects;

@@ -1,7 +1,8 @@
 #pragma once
 // Fits the main screen to screens wider than the reference portrait (tablets): the level map keeps the
-// width its rows are laid out for and stands in the middle (as do the tab screens' rows and the footer's tabs), and the backdrop grows until it covers the whole
-// screen, so no edge of it shows. On phones neither changes anything.
+// width its rows are laid out for and stands in the middle (as do the tab screens' rows and the footer's
+// tabs), and the backdrop grows until it covers the whole screen, so no edge of it shows. On phones
+// narrower than the reference (tall phones) the events bar shrinks to the width, and the map starts under it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> capped;
     engine::Ref<engine::RectTransform> backdrop;  // placed in the middle at its own size
     engine::Ref<engine::RectTransform> screen;    // the canvas it fits to
+    engine::Ref<engine::RectTransform> eventsBar;  // under the top bar, at most the reference width
+    float topBarHeight = 0;
 
     void OnEnable() override { Fit(); }
     void Update() override { Fit(); }

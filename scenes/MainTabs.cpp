@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/GameType.h"
+#include "meta/EventManager.h"
 #include "scenes/GameHud.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainTabScreens.h"
@@ -75,7 +76,10 @@ engine::Toggle* FooterTab(GameObject* row, int index, engine::ToggleGroup* group
     dim->bold = false;
 
     highlight = PlacedChild("Selected", tab, {0.5f, 0.5f}, kTabSelectedSize, {0, 12});
-    popup::Picture(highlight, TabSpriteNames::tabSelected);
+    RectOf(highlight)->anchorMin = {0, 0.5f};
+    RectOf(highlight)->anchorMax = {1, 0.5f};
+    RectOf(highlight)->sizeDelta = {-4, kTabSelectedSize.y};
+    popup::Picture(highlight, TabSpriteNames::tabSelected)->type = engine::Image::Type::Sliced;
     popup::Picture(PlacedChild("Icon", highlight, {0.5f, 0.5f}, {kTabIconSize, kTabIconSize}, {0, 12}), icon);
     popup::Caption(PlacedChild("Caption", highlight, {0.5f, 0.5f}, {kTabSelectedSize.x + 16, 30}, {0, -36}), kTabCaptions[index], 21,
                    popup::kGoldText);
@@ -205,6 +209,9 @@ MainTabsObjects BuildMainTabs(GameObject* mainCanvas, UIManager& ui) {
 
     BuildFooter(mainCanvas, objects, fit);
     BindFooter(objects, pages);
+    // The daily challenge's play button leads to the calendar tab once the day is won.
+    if (EventManager* events = engine::FindObjectOfType<EventManager>(true))
+        events->footerToggle = objects.footer->GetComponent<ToggleController>();
     engine::Toggle* homeToggle = objects.footerToggles[0];
     ui.mainTabToggle = homeToggle;
 

@@ -313,7 +313,8 @@ std::vector<PaintedSprite> PaintTabSprites() {
     std::vector<PaintedSprite> list;
     const BoardCanvas icons[5] = {PaintHome(), PaintCalendar(), PaintCollection(), PaintEvent(), PaintSettingsIcon()};
     for (std::size_t i = 0; i < TabSpriteNames::tabIcon.size(); ++i) list.push_back({std::string(TabSpriteNames::tabIcon[i]), icons[i], ppu});
-    list.push_back({std::string(TabSpriteNames::tabSelected), PaintTabSelected(), ppu});
+    // Sliced: the chosen tab's plate takes the tab's width on every screen.
+    list.push_back({std::string(TabSpriteNames::tabSelected), PaintTabSelected(), ppu, 56});
     list.push_back({std::string(TabSpriteNames::back), PaintBack(), ppu});
     list.push_back({std::string(TabSpriteNames::switchOff), PaintSwitch(false), ppu});
     list.push_back({std::string(TabSpriteNames::switchOn), PaintSwitch(true), ppu});
@@ -332,6 +333,6 @@ std::vector<PaintedSprite> PaintTabSprites() {
     return list;
 }
 
-void RegisterTabSprites() { RegisterPaintedAtlas<PaintTabSprites>(kTabAtlas); }
+void RegisterTabSprites() { RegisterPaintedAtlas(kTabAtlas); }
 
 }  // namespace scenes

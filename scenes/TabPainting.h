@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the main screen's tabs, painted once per run into the atlas "atlasTabs" in the night
+// The pictures of the main screen's tabs, baked by the build into the atlas "atlasTabs" in the night
 // violet and candy tones of the bars and the popups: the footer's five tab icons and the raised plate of the
 // chosen tab, the round back button of a tab's screen, the settings' on/off switch and row icons, the plate
 // of a list row (sliced: rows of any size keep their rounded corners), the gold plate and tick of the chosen
@@ -49,7 +49,7 @@ inline constexpr float kTickSize = 44;
 inline constexpr int kRowBorder = 36;  // pixels of a row's and a card's corners kept when stretched
 
 std::vector<PaintedSprite> PaintTabSprites();
-// Adds the atlas to the current engine's registry, painted on the first call of the run.
+// Adds the atlas to the current engine's registry (baked, or painted on the first call of a run without it).
 void RegisterTabSprites();
 
 }  // namespace scenes

@@ -18,6 +18,8 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+class TodayTimeSetter;
+
 class LanguageManager final : public SingletonMono<LanguageManager> {
 public:
     static constexpr int kLanguageCount = 18;
@@ -39,6 +41,7 @@ public:
     std::vector<engine::Ref<engine::Toggle>> toggleArray;  // the language screen's toggles, by language index
     engine::Ref<engine::Text> languageTitleText;
     std::string languageTitleFont;
+    engine::Ref<TodayTimeSetter> mainTodayTimeSetter;  // the main screen's date label
     LanguageManagerHooks hooks;
 
     LanguageManager();

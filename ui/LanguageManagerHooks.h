@@ -22,13 +22,9 @@ struct LanguageManagerHooks {
     // GameMode's localized text lists.
     std::function<LocalizedTextLists*()> gameModeLists = GameModeLists;
 
-    // The redraws after a switch, in the order they are called: GameMode.RefreshLocalizedText,
-    // RandomManager.RefreshLocalizedText, mainGoalsSetter.RefreshLocalizedText (the main screen's daily
-    // goals), mainTodayTimeSetter.RefreshLocalizedText (its date label), UIManager.RefreshLocalizedText.
+    // The redraws after a switch: GameMode.RefreshLocalizedText first, UIManager.RefreshLocalizedText
+    // last (between them the picker's theme name, the main screen's daily goals and its date label).
     std::function<void()> gameModeRefreshLocalizedText = GameModeRefreshLocalizedText;
-    std::function<void()> randomManagerRefreshLocalizedText = [] {};
-    std::function<void()> mainGoalsSetterRefreshLocalizedText = [] {};
-    std::function<void()> mainTodayTimeSetterRefreshLocalizedText = [] {};
     std::function<void()> uiManagerRefreshLocalizedText = [] {};
 
     // The game mode's lists and redraw (the game mode is in the game; its header needs the lists above).

@@ -4,6 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "meta/EventManager.h"
+#include "meta/GoalsSetter.h"
+#include "meta/RandomManager.h"
+#include "meta/TodayTimeSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
 
@@ -31,10 +35,11 @@ void LanguageManager::SetLocalizedText(int num) {
     }
     if (LocalizedTextLists* lists = hooks.gameModeLists ? hooks.gameModeLists() : nullptr) FillGameModeLists(*lists);
 
-    for (const auto* redraw : {&hooks.gameModeRefreshLocalizedText, &hooks.randomManagerRefreshLocalizedText,
-                               &hooks.mainGoalsSetterRefreshLocalizedText,
-                               &hooks.mainTodayTimeSetterRefreshLocalizedText, &hooks.uiManagerRefreshLocalizedText})
-        if (*redraw) (*redraw)();
+    if (hooks.gameModeRefreshLocalizedText) hooks.gameModeRefreshLocalizedText();
+    RandomManager::Instance()->RefreshLocalizedText();
+    if (GoalsSetter* goals = EventManager::Instance()->mainGoalsSetter.Get()) goals->RefreshLocalizedText();
+    if (TodayTimeSetter* today = mainTodayTimeSetter.Get()) today->RefreshLocalizedText();
+    if (hooks.uiManagerRefreshLocalizedText) hooks.uiManagerRefreshLocalizedText();
 }
 
 void LanguageManager::FillGameModeLists(LocalizedTextLists& lists) const {

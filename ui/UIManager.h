@@ -148,6 +148,9 @@ public:
     std::string HomeWindow() const;
 
     // ---- Black fade (UIManagerFade.cpp) ----
+    // The black covers the screen at once (a level left is never seen half torn down); the fade that follows
+    // finds it opaque.
+    void CoverWithBlack();
     void OpenWindow(engine::GameObject* window);   // shown at the next full black
     void CloseWindow(engine::GameObject* window);  // hidden at the next full black
     // Starts a fade; flag 1 (the level start) skips the hand-off back to the main screen.

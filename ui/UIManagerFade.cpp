@@ -11,6 +11,7 @@
 #include "foundation/UserData.h"
 #include "game/CellMaker.h"
 #include "game/GameManager.h"
+#include "meta/EventManager.h"
 #include "ui/AlphaCorrection.h"
 #include "ui/UIManager.h"
 
@@ -40,6 +41,15 @@ void UIManager::ShowBlack(bool shown) {
     if (engine::Image* black = blackImage.Get()) black->gameObject()->SetActive(shown);
 }
 
+void UIManager::CoverWithBlack() {
+    engine::Image* black = blackImage.Get();
+    if (!black) return;
+    black->gameObject()->SetActive(true);
+    engine::Color color = black->color;
+    color.a = 1;
+    black->color = color;
+}
+
 engine::Routine UIManager::Co_BlackOnOff(int flag) {
     ShowBlack(true);
     blackComplete = false;
@@ -64,7 +74,7 @@ engine::Routine UIManager::Co_BlackOnOff(int flag) {
     GameManager* game = gameManager();
     if (flag != 1 && game->awaitBackToMain) {
         if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
-        if (hooks.eventManagerOnBackToMain) hooks.eventManagerOnBackToMain();
+        EventManager::Instance()->OnBackToMain();
         game->awaitBackToMain = false;
     }
     blackComplete = true;

@@ -6,10 +6,6 @@
 #include <string>
 
 struct UIManagerHooks {
-    // ---- The black fade's hand-off back to the main screen ----
-    // EventManager.OnBackToMain: the game mode's home screen takes over after a level.
-    std::function<void()> eventManagerOnBackToMain;
-
     // ---- Window names ----
     // SDKManager.SendAnalytics_I_Scene: reports the window name asked for last as the current screen.
     std::function<void(const std::string& window)> sdkManagerSendAnalytics_I_Scene;

@@ -23,6 +23,7 @@
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "meta/EventManager.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
@@ -129,6 +130,18 @@ TEST_F(MainTabsTest, ASecondTabTappedDuringTheSlideIsPutBack) {
     EXPECT_TRUE(FooterTab(1)->GetComponent<engine::Toggle>()->isOn());
     EXPECT_FALSE(FooterTab(2)->GetComponent<engine::Toggle>()->isOn());
     EXPECT_EQ(GameMode::Instance()->currentScene, SceneType::DailyChallenge);
+}
+
+// The daily challenge's play button on the home tab, once the day's challenge is won, shows the calendar tab.
+TEST_F(MainTabsTest, AWonDailyChallengeLeadsToTheCalendarTab) {
+    Launch();
+    EventManager& events = *EventManager::Instance();
+    events.eventInfo_Daily.cleared = true;
+    events.OnClick_Play_Daily();
+    Settle();
+    EXPECT_EQ(ShownPages(), std::vector<std::string>{"DailyChallengeTab"});
+    EXPECT_EQ(Ui()->currentWindow, GlobalDefine::window_calendar);
+    EXPECT_TRUE(FooterTab(1)->GetComponent<engine::Toggle>()->isOn());
 }
 
 TEST_F(MainTabsTest, TheBackKeyLeadsBackFromEveryScreen) {

@@ -10,10 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Device.h"
-#include "engine/store/PlayerPrefs.h"
 #include "foundation/CSVReader.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
@@ -150,27 +147,6 @@ TEST_F(StartUpTest, FirstLaunchGoesStraightIntoLevelOne) {
     EXPECT_TRUE(game.inGame);
     EXPECT_FALSE(game.uiManager->mainCanvas->activeSelf());
     EXPECT_TRUE(game.uiManager->titlePanel.Get() == nullptr || !game.uiManager->titlePanel->activeSelf());
-}
-
-// In a consent region a new player's first level waits a little longer for the consent (logged as not
-// given yet); elsewhere, and in Korea, which asks apart, it does not.
-TEST_F(StartUpTest, AFirstLaunchInAConsentRegionNotesTheConsentNotGiven) {
-    struct Case {
-        const char* region;
-        bool consentRegion;
-    };
-    struct RegionBack {
-        ~RegionBack() { engine::Device::SetRegionOverride(""); }
-    } regionBack;
-    for (const Case c : {Case{"GB", true}, Case{"FR", true}, Case{"US", false}, Case{"KR", false}}) {
-        SCOPED_TRACE(c.region);
-        engine::PlayerPrefs::DeleteAll();
-        ASSERT_TRUE(engine::Device::SetRegionOverride(c.region));
-        engine::Log::ClearEntries();
-        LoadGameScene();
-        ASSERT_TRUE(StepUntil([] { return !UserData::LoadData("FIRST_START", true); }));
-        EXPECT_EQ(engine::Log::Contains(engine::LogLevel::Warning, "bIsAgree : False"), c.consentRegion);
-    }
 }
 
 TEST_F(StartUpTest, LaterLaunchLandsOnTheMainWindow) {

@@ -8,6 +8,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
+#include "game/GameMode.h"
+#include "meta/RandomManager.h"
 #include "tests/ui/LanguageTestFixture.h"
 
 namespace {
@@ -19,9 +21,6 @@ protected:
     // Records the redraw calls of a switch, in order.
     void RecordRedraws() {
         hooks().gameModeRefreshLocalizedText = [this] { redraws.push_back("GameMode"); };
-        hooks().randomManagerRefreshLocalizedText = [this] { redraws.push_back("RandomManager"); };
-        hooks().mainGoalsSetterRefreshLocalizedText = [this] { redraws.push_back("mainGoalsSetter"); };
-        hooks().mainTodayTimeSetterRefreshLocalizedText = [this] { redraws.push_back("mainTodayTimeSetter"); };
         hooks().uiManagerRefreshLocalizedText = [this] { redraws.push_back("UIManager"); };
     }
     LanguageManagerHooks& hooks() { return manager->hooks; }
@@ -173,20 +172,24 @@ TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
     LocalizingText* hidden = MakeBound("Hidden", 1, false);
     // A text the game sets from code, bound to no row.
     engine::Text* plain = engine::GameObject::Create("Plain", nullptr, true)->AddComponent<engine::Text>();
+    GameMode::Instance()->localizedText_JigsawThemes.resize(17);  // as the scene sizes it
     FirstStart();
     manager->Initialize();
     Step();
     EXPECT_EQ(TextOf(shown)->text, "Daily Bonus");
     EXPECT_EQ(title->text, "Language");
-    EXPECT_EQ(redraws, (std::vector<std::string>{"GameMode", "RandomManager", "mainGoalsSetter",
-                                                 "mainTodayTimeSetter", "UIManager"}));
+    EXPECT_EQ(redraws, (std::vector<std::string>{"GameMode", "UIManager"}));
+    // The picker's theme name is redrawn too, from the game mode's lists just filled.
+    EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
 
     redraws.clear();
     manager->LanguageSet(5);
     EXPECT_EQ(manager->GetText(0), "每日獎勵");
     EXPECT_EQ(TextOf(shown)->text, "每日獎勵") << "a text on screen takes the new language at once";
     EXPECT_EQ(title->text, "語言");
-    EXPECT_EQ(redraws.size(), 5u);
+    EXPECT_EQ(redraws.size(), 2u);
+    EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, GameMode::Instance()->localizedText_JigsawThemes.at(0));
+    EXPECT_NE(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
     EXPECT_EQ(TextOf(hidden)->text, "");
     hidden->gameObject()->SetActive(true);
     EXPECT_EQ(TextOf(hidden)->text, "領取！") << "a hidden text takes it when it is shown";

@@ -1,6 +1,6 @@
 // The player's switches, the consent regions and the support mail: a switch set to the value it has stores
 // nothing; sound off silences the effects and the music, and switched on from the settings screen it pops
-// (from the start-up it stays silent); the reminders follow the notification switch; a region asks for
+// (from the start-up it stays silent), as vibration switched on there is felt; the reminders follow the notification switch; a region asks for
 // consent only as the two upper-case letters of a member; and the support mail's subject and body reach
 // the mail program escaped whatever the device and version texts hold.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/RecordingHapticsBackend.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
 #include "foundation/UserData.h"
@@ -80,6 +81,19 @@ TEST_F(UIManagerSettingsTest, SoundOffSilencesEffectsAndMusicAndOnFromTheSetting
     ui->SetSettings_Sound(true);
     EXPECT_TRUE(Unmuted());
     EXPECT_EQ(Pops(), 1);
+}
+
+TEST_F(UIManagerSettingsTest, VibrationSwitchedOnFromTheSettingsScreenIsFelt) {
+    engine::RecordingHapticsBackend& haptics = engine::RecordingHapticsBackend::Install();
+    ui->Initialize_Settings();
+    ui->SetSettings_Vibration(false);
+    ui->SetSettings_Vibration(true);  // the settings screen is not shown: nothing is felt
+    EXPECT_TRUE(haptics.plays().empty());
+    ui->SetSettings_Vibration(false);
+    ui->settingsTab->SetActive(true);
+    ui->SetSettings_Vibration(true);
+    ASSERT_EQ(haptics.plays().size(), 1u);
+    EXPECT_EQ(haptics.plays()[0].pattern, engine::HapticPattern::MediumImpact);
 }
 
 TEST_F(UIManagerSettingsTest, TheStartUpAppliesTheStoredSwitchesSilently) {
