@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/LanguageNames.h"
 #include "scenes/MainTabScreens.h"
+#include "scenes/Palette.h"
 #include "scenes/PopupParts.h"
 #include "scenes/TabPainting.h"
 #include "scenes/UiTree.h"
@@ -103,9 +104,9 @@ SettingsScreen BuildSettingsScreen(GameObject* tabArea, UIManager& ui) {
     top += step;
     Link(LinkRow(body, "MoreGames", top, TabSpriteNames::moreGames, kTextMoreGames), &MainButtonManager::OnButton_Settings_MoreGames);
 
-    // The version, for a player who writes to the support.
+    // The version, for a player who writes to the support; in the bars' deep violet, over the light sky.
     GameObject* version = PlacedChild("Version", body, {0.5f, 1}, {400, 30}, {0, -(top + kRowHeight + 6)});
-    AddLabel(version, 22, engine::TextAlign::MiddleCenter, popup::kBody)->text = "v" + engine::Application::version();
+    AddLabel(version, 22, engine::TextAlign::MiddleCenter, palette::kPlumDeep, true)->text = "v" + engine::Application::version();
     return screen;
 }
 
