@@ -234,7 +234,8 @@ engine::Routine GameManager::PlayTimeUpdate() {
     while (true) {
         playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
-        CallHook(startUpHooks.uiManagerTimeCount);
+        // The bonus countdowns and the event timer tick with it.
+        if (uiManager) uiManager->TimeCount();
         co_await oneSecond;
     }
 }

@@ -32,10 +32,6 @@ struct StartUpHooks {
     std::function<void()> trackingConsentShowConsentView;
 
     // ---- The interface shell ----
-    // UIManager.TimeCount: the shell's tick once a second (event timer, bonus countdowns, last-seen time).
-    std::function<void()> uiManagerTimeCount;
-    // The daily-bonus and lucky-spin countdowns set to zero (the developer resets).
-    std::function<void()> uiManagerZeroCountdowns;
     // The back key's owners before the shell: the open middle popup, the clear popup, the reward panel, the
     // trophy panel and an event tutorial, in that order; each answers whether it took the key. Empty: not
     // open (false).

@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/CompletionRewardPopup.h"
 #include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
@@ -45,6 +46,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
     RegisterConsentPopups(*list, popupCanvas);
     list->fullscreen_Clear = std::string(kClearPopupName);
@@ -55,6 +57,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
     WireConsentHooks(game);
+    WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

@@ -13,6 +13,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainScreenBonus.h"
 #include "scenes/MainEventsBar.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
@@ -27,6 +28,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/MainButtonManager.h"
 #include "ui/PopupList.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -41,6 +43,7 @@ using popup::Picture;
 
 // Text indexes of the string table.
 constexpr int kTextComingSoon = 7;
+constexpr int kTextProgressNotSaved = 251;
 // The marks' captions: "Pixel Art", "Hard", "Very Hard", "Super Hard", "Reward".
 constexpr int kMarkTexts[5] = {77, 74, 75, 76, 78};
 
@@ -140,6 +143,16 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     objects.comingSoon = soon;
 }
 
+// The notice that this run's progress is not being saved, on a banner just below the top bar, where it is
+// read before the first tap; it takes no taps itself, so the map under it still answers.
+void BuildSaveNotice(GameObject* canvas) {
+    GameObject* plate = PlacedChild("SaveNotice", canvas, {0.5f, 1}, {640, 126}, {0, -kMainTopBarHeight - 8});
+    Picture(plate, PopupSpriteNames::banner);
+    Caption(PlacedChild("Text", plate, {0.5f, 0.5f}, {580, 96}, {0, 2}), kTextProgressNotSaved, 26, popup::kGoldText)->wrap = true;
+    plate->SetActive(false);
+    canvas->AddComponent<SaveNotice>()->notice = plate;
+}
+
 void HandToShell(const MainScreenObjects& objects, UIManager& ui, GameManager& game) {
     ui.myItemCoin = objects.coinButton->coinText;
     for (std::size_t i = 0; i < objects.boosterCounts.size(); ++i) ui.myItemBubble[i] = objects.boosterCounts[i];
@@ -182,6 +195,8 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildBoosterCounts(objects.topBar, objects);
     objects.bottomBar = EdgeBar("BottomBar", objects.homeTab, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
+    BuildBonusButtons(objects.mapArea, ui);
+    BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui, game);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();

@@ -4,7 +4,8 @@
 // at the bottom (above the footer's tabs, see MainTabs.h) the play button, which starts the
 // next level to play, with that level's marks over it (pixel art, hard, very hard, super hard, reward). Once
 // every level is cleared a coming-soon sign stands in the play button's place. Each time the screen is
-// shown the map scrolls to the next level, and on a tablet the map keeps its width in the middle.
+// shown the map scrolls to the next level, and on a tablet the map keeps its width in the middle. The three
+// timed bonuses' buttons stand over the map's left side.
 #include <array>
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
+#include "scenes/BonusPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
 #include "scenes/HintPainting.h"
@@ -36,6 +37,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
         {kTabAtlas, PaintTabSprites},
+        {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };

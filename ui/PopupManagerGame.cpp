@@ -10,10 +10,10 @@
 #include "game/GameMode.h"
 #include "game/GameType.h"
 #include "ui/AnimTween.h"
-#include "ui/ButtonRewardSetter.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/CoinPurchases.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardVideo.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -231,5 +231,5 @@ void PopupManager::OnButton_Game_PiggySkip() { FindReference(); }
 
 void PopupManager::OnButton_RequestAD_RewardVideo(int slot) {
     if (!Ready()) return;
-    if (const auto& request = ButtonRewardSetter::hooks.requestAD_RewardVideo) request(slot);
+    RewardVideo::request(slot);
 }

@@ -6,15 +6,19 @@
 //   UIManagerSplash.cpp  the title panel over the first load of the grid
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
 //   UIManagerReview.cpp  the store page the rating is left on
+//   UIManagerBonus.cpp   the bonus countdowns: the time spent away, the tick once a second, labels and badges
+//   UIManagerRewards.cpp what the daily bonus, the lucky spin and the free coins pay, and the video rewards
 //   UIManagerSettings.cpp the player's sound, haptics and reminder switches, the consent regions, the support mail
 //   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
 // It also keeps what the board reads: the sizes the screen fit works out for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by, and the player's haptics switch.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -31,7 +35,10 @@ class Toggle;
 }  // namespace engine
 
 class CleanButton;
+class DailyBonusSetter;
+class FreeCoinSetter;
 class GameManager;
+class LuckySpinSetter;
 
 class UIManager final : public SingletonMono<UIManager> {
 public:
@@ -91,7 +98,25 @@ public:
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
 
+    // ---- Bonus countdowns (seconds; 0 while the bonus can be had; below 0 until the next tick) ----
+    int dailyBonusTimeCount = 0;
+    int luckySpinTimeCount = 0;
+    int freeCoinTimeCount = 0;  // to the next local midnight once today's free-coin videos are used up
+    int freeCoinCount = 0;      // free-coin videos watched today
+    engine::DateTime currentDate;  // the moment of the last tick
+    // The main screen's bonus buttons: the countdowns, today's free-coin videos and their gauge, and the
+    // badges that say a bonus can be had (daily bonus, lucky spin, free coins).
+    engine::Ref<engine::Text> dailyBonusTimeCountLabel, luckySpinTimeCountLabel, freeCoinTimeCountLabel, freeCoinCountLabel;
+    engine::Ref<engine::Image> freeCoinGauge;
+    std::array<engine::Ref<engine::GameObject>, 3> bonusCanGetArray;
+    // The bonus popups open now; each registers itself when it is created.
+    engine::Ref<DailyBonusSetter> dailyBonusSetter;
+    engine::Ref<LuckySpinSetter> luckySpinSetter;
+    engine::Ref<FreeCoinSetter> freeCoinSetter;
+
     UIManagerHooks hooks;
+    // PushManager.DailyRewardPush: the reminder that the next daily bonus is ready.
+    Seam<void()> pushManagerDailyRewardPush{"UIManager.pushManagerDailyRewardPush"};
     // PushManager.PushAgree(on): the local reminders switched on (the play reminder scheduled) or off (both
     // pushed far ahead). The reminder service is not in the game yet.
     Seam<void(bool)> pushManagerPushAgree{"UIManager.pushManagerPushAgree"};
@@ -162,6 +187,35 @@ public:
     void DrawSplashAndLoad();
     engine::Routine Co_DrawSplashAndLoad();
 
+    // ---- Bonus countdowns (UIManagerBonus.cpp) ----
+    // The time spent away since the last-seen moment comes off both countdowns (at the start of the game
+    // scene and on every return from the background).
+    void CheckCountTime();
+    // Once a second of real time: the event timer, the countdowns, today's free coins, labels, badges and
+    // the last-seen moment.
+    void TimeCount();
+    // Daily bonus and lucky spin available again at once (the developer's reset).
+    void ZeroCountdowns();
+    // The text of a running countdown: hours, minutes and seconds, each with at least two digits.
+    static std::string TimeText(int64_t seconds);
+    // What a bonus popup shows while its bonus waits: "Next bonus in" and the time left.
+    static std::string RemainTimeText(int64_t seconds);
+    // A countdown worked out in 64 bits, held to what a stored countdown can hold.
+    static int ClampCountdown(int64_t seconds);
+
+    // ---- Bonus rewards (UIManagerRewards.cpp) ----
+    void DailyBonusGet(int multiplier);
+    void PresentDailyBonusItem(int day, int multiplier);
+    void OpenDailyRewardWindow();
+    void StopSpinner();
+    void OpenSpinnerRewardWindow();
+    void PresentRulletBonusItem(int segment, int multiplier);
+    void SpinnerDoubleRewardGet();
+    void LuckySpinTimeSkip();
+    void FreeCoin_Reward();
+    // A rewarded video of that slot was watched to the end: its reward is paid.
+    void OnButton_GetReward(int slot);
+
     // ---- Labels (UIManagerLabels.cpp) ----
     void RefreshMyItems();
     void RefreshLocalizedText();
@@ -175,6 +229,11 @@ private:
     WindowBefore windowBefore;
 
     GameManager* gameManager() const;
+    // Today's free-coin videos, started again on a new day of the month.
+    void RefreshFreeCoinDay(const engine::DateTime& now);
+    void RefreshBonusLabels(const engine::DateTime& now);
+    void RefreshBonusBadges();
+    void StoreCountdowns() const;
     bool GridLoading() const;
     void SetBlackAlpha(float alpha);
     void ShowBlack(bool shown);

@@ -22,6 +22,7 @@ TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
         "EventManager.hooks.calendarManagerShowReward",         // the daily calendar screen
         "EventManager.hooks.jigsawScreenPieceCleared",          // the jigsaw screen
         "RandomManager.hooks.serverClientCatalogue",            // the content server's catalogue
+        "UIManager.pushManagerDailyRewardPush",                 // the local reminders (PushManager)
         "UIManager.pushManagerPushAgree",                       // the local reminders (PushManager)
     };
     EXPECT_EQ(SeamBase::Unfilled(), waiting);
