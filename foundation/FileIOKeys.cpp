@@ -1,8 +1,10 @@
 // The cipher key and vector of the store, taken from the build settings (a header the build generates;
 // neither value is ever in the code, nor in a log line).
 #include "TextStoreKeys.h"
+#include "engine/core/HexText.h"
 #include "foundation/FileIO.h"
-#include "foundation/HexText.h"
+
+using engine::FromHex;
 
 FileIO::CipherKeys& FileIO::Keys() {
     static CipherKeys keys{FromHex(PLIMBERRY_TEXTSTORE_KEY_2_HEX), FromHex(PLIMBERRY_TEXTSTORE_KEY_1_HEX)};

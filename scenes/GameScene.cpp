@@ -41,6 +41,7 @@
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
 #include "scenes/MainScreen.h"
+#include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShooterQueueMotion.h"
@@ -288,6 +289,7 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     ui.mainCanvas = objects.mainCanvas;
 
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
+    popups->AddComponent<PopupCanvasFit>();
     BuildPopups(scene, popups);
     BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
     ui.popupCanvas = popups;

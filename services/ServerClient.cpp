@@ -6,7 +6,7 @@
 #include "engine/platform/Web.h"
 #include "engine/platform/WebAddress.h"
 #include "foundation/Debug.h"
-#include "foundation/HexText.h"
+#include "engine/core/HexText.h"
 #include "services/CopyResources.h"
 #include "services/DataFileLoader.h"
 #include "services/FileDownloader.h"
@@ -26,7 +26,7 @@ void TakeWorker(engine::Ref<T>& worker, const ServerClient& client) {
 }  // namespace
 
 std::string& ServerClient::BaseAddress() {
-    static std::string address = FromHex(PLIMBERRY_CONTENT_SERVER_HEX);
+    static std::string address = engine::FromHex(PLIMBERRY_CONTENT_SERVER_HEX);
     return address;
 }
 
