@@ -172,6 +172,8 @@ public:
     // ---- Developer buttons (EventManagerDeveloper.cpp) ----
     void OnClick_ResetEventInfo();
     void OnClick_SetSpecialEvent(int index);
+    // On the event screen: the running event's next piece or step is won, as by a won level.
+    void OnClick_EventClear();
 
 private:
     // The jigsaw piece the next level start plays, set by the jigsaw's play button just before it.

@@ -1,5 +1,6 @@
 #include "meta/GalleryManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "meta/DragObject.h"
 #include "meta/DragZoom.h"
 #include "meta/GalleryModule.h"
+#include "services/ServerClient.h"
 #include "ui/Popup.h"
 #include "ui/PopupOpener.h"
 #include "ui/UIManager.h"
@@ -113,6 +115,7 @@ void GalleryManager::ChangeGallery(GalleryModule& tile) {
 engine::Routine GalleryManager::Co_ChangeSnapshot(engine::Ref<GalleryModule> tile) {
     GalleryModule* module = tile.Get();
     if (!module) co_return;
+    ++videoChange;
     StopVideo();
     HideViewer();
     HideViews();
@@ -134,21 +137,27 @@ engine::Routine GalleryManager::Co_ChangeSnapshot(engine::Ref<GalleryModule> til
 engine::Routine GalleryManager::Co_ChangeGallery(engine::Ref<GalleryModule> tile) {
     if (!tile) co_return;
     GalleryInfo entry = tile->galleryInfo;
+    // A tile whose picture is still on its way has no entry yet: the catalogue's entry of the picture it
+    // asked for stands in.
+    if (entry.index <= 0 && tile->RequestedId() > 0)
+        if (std::optional<GalleryInfo> asked = ServerClient::Instance()->CreateGallery(tile->RequestedId())) entry = *asked;
     StopVideo();
     HideViewer();
     HideViews();
     Show(failedObject, false);
-    if (!entry.Exist()) {
-        // The load ends in every case (the content client's own wait for a download is bounded); the viewer
-        // waits for the files or that end, and no longer than its own bound.
+    if (!entry.Exist() || !tile->imageLoaded) {
+        // A picture the cache lacks, or one the tile has not drawn yet, is loaded into the tile first. The
+        // load ends in every case (the content client's own wait for a download is bounded): the viewer
+        // waits for that end, when the picture is drawn into the tile or known to be missing, and no longer
+        // than its own bound.
         auto ended = std::make_shared<bool>(false);
-        hooks.serverClientLoadContentsEntry(entry, tile, [ended, tile](bool applied) {
+        ServerClient::Instance()->LoadContents(entry, tile.Get(), [ended, tile](bool applied) {
             *ended = true;
             if (!applied) Debug::LogWarning("Load Image Failed");
             else if (GalleryModule* module = tile.Get()) module->ShowImage();
         });
         const double giveUp = engine::Time::realtimeSinceStartup() + kLoadWaitSeconds;
-        while (!entry.Exist() && !*ended && engine::Time::realtimeSinceStartup() < giveUp) co_await waitDelay;
+        while (!*ended && engine::Time::realtimeSinceStartup() < giveUp) co_await waitDelay;
         if (!tile) co_return;
         if (tile->galleryInfo.index > 0) entry = tile->galleryInfo;
     }
@@ -162,10 +171,19 @@ engine::Routine GalleryManager::Co_ChangeGallery(engine::Ref<GalleryModule> tile
         Show(videoScreenObject, true);
         Show(videoPrepareObject, true);
         engine::Ref<GalleryManager> self = this;
+        const int change = ++videoChange;
         if (engine::VideoPlayer* player = m_VideoPlayer.Get()) {
-            hooks.serverClientApplyVideoContents(entry, player, [self](bool applied) {
+            engine::Ref<engine::VideoPlayer> video = player;
+            auto point = [video](const std::string& path) {
+                if (engine::VideoPlayer* p = video.Get()) {
+                    p->source = engine::VideoPlayer::VideoSource::Url;
+                    p->url = path;
+                }
+            };
+            ServerClient::Instance()->ApplyVideoContents(entry, point, [self, change](bool applied) {
                 GalleryManager* viewer = self.Get();
-                if (!viewer) return;
+                // A video checked for a picture the player has since left is not played.
+                if (!viewer || change != viewer->videoChange) return;
                 if (applied) {
                     Debug::Log("Load Video Success");
                     viewer->InitVideo();
@@ -239,6 +257,7 @@ bool GalleryManager::Busy() const {
 }
 
 void GalleryManager::CloseViewer() {
+    ++videoChange;
     // A picture still loading is not waited for any more: a closed viewer never opens again by itself.
     StopCoroutine(co_change);
     StopVideo();

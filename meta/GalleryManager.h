@@ -13,9 +13,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
 #include "meta/CollectionType.h"
-#include "meta/GalleryHooks.h"
 #include "meta/GalleryInfo.h"
-#include "meta/SnapshotInfo.h"
 
 namespace engine {
 class GameObject;
@@ -54,7 +52,6 @@ public:
     bool isInitialized = false;
     engine::RoutineHandle co_change;
     engine::WaitRealSeconds waitDelay{0.1};
-    GalleryHooks hooks;
 
     void Awake() override;
     void Start() override;
@@ -91,4 +88,5 @@ private:
     void CloseViewer();
 
     bool pictureReady = false;  // the picture view has a picture to fall back to
+    int videoChange = 0;        // counts the changes, so that a video check that ends late knows it is stale
 };

@@ -6,6 +6,7 @@
 #include "foundation/GlobalDefine.h"
 #include "game/GameManager.h"
 #include "meta/GalleryManager.h"
+#include "services/ServerClient.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -25,8 +26,7 @@ void GalleryModule::OnEnable() {
 }
 
 engine::Routine GalleryModule::Co_StartLoad() {
-    GalleryHooks& hooks = GalleryManager::Instance()->hooks;
-    while (!hooks.serverClientIsInitialized()) co_await waitDelay;
+    while (!ServerClient::Instance()->isInitialized()) co_await waitDelay;
     Initialize(startType, startIndex);
 }
 
@@ -46,9 +46,9 @@ void GalleryModule::LoadImage(CollectionType type, int id, bool reload) {
     auto done = [self](bool applied) {
         if (GalleryModule* tile = self.Get()) applied ? tile->ShowImage() : tile->HideImage();
     };
-    GalleryHooks& hooks = GalleryManager::Instance()->hooks;
-    if (LevelTile(type)) hooks.serverClientLoadSnapshot(id, self, done);
-    else hooks.serverClientLoadContents(id, self, done);
+    ServerClient& client = *ServerClient::Instance();
+    if (LevelTile(type)) client.LoadSnapshot(id, this, done);
+    else client.LoadContents(id, this, done);
 }
 
 void GalleryModule::ShowImage() {

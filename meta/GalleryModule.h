@@ -8,7 +8,6 @@
 #include "engine/core/Routine.h"
 #include "meta/CollectionType.h"
 #include "meta/GalleryInfo.h"
-#include "meta/SnapshotInfo.h"
 
 namespace engine {
 class GameObject;
@@ -39,6 +38,8 @@ public:
 
     // The id the tile shows: the level of a level tile, the picture number of a jigsaw tile.
     int HeldId() const;
+    // The id last asked for, also while its picture is still on its way.
+    int RequestedId() const { return requestedId; }
 
 private:
     engine::Routine Co_StartLoad();

@@ -1,12 +1,11 @@
 #include "meta/LoadSnapshot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "meta/CollectionManager.h"
-#include "meta/GalleryCache.h"
+#include "services/ServerClient.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ void LoadSnapshot::Initialize() {
     if (engine::GameObject* tooltip = bookmarkTooltip.Get()) tooltip->SetActive(!UserData::LoadData(kTutorialFlag, false));
     level = GameManager::Instance()->level;
     // The board's picture, once the level has one; until then the frame keeps its stand-in.
-    if (level > 0)
-        if (auto sprite = GalleryCache::LoadSprite(GalleryCache::CreateSnapshot(level).fullPathImage))
-            if (engine::Image* image = imageScreen.Get()) image->sprite = sprite;
+    if (level > 0) ServerClient::Instance()->LoadSnapshot(level, imageScreen.Get(), {});
     RefreshButtons();
 }
 

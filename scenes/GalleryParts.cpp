@@ -17,11 +17,9 @@
 #include "meta/DragObject.h"
 #include "meta/DragZoom.h"
 #include "meta/EventTutorialSetter.h"
-#include "meta/GalleryCache.h"
 #include "meta/GalleryManager.h"
 #include "meta/GalleryModule.h"
 #include "meta/JigsawPiece.h"
-#include "meta/RandomManager.h"
 #include "scenes/EventsPainting.h"
 #include "scenes/GalleryPainting.h"
 #include "scenes/GalleryScreens.h"
@@ -305,7 +303,6 @@ void BuildViewer(engine::Scene& scene, UIManager& ui) {
         if (GalleryManager* g = owner.Get()) g->OnClick_PopupClose();
     });
     ui.backButton_gallery = closeButton;
-    GalleryCache::FillLoads(viewer->hooks);
     // The viewer stands hidden until a tile opens it.
     root->SetActive(false);
 }
@@ -318,7 +315,6 @@ void BuildGalleryParts(engine::Scene& scene) {
     RegisterPopupSprites();
     RegisterTemplates(*PopupList::Instance());
     BuildViewer(scene, *UIManager::Instance());
-    GalleryCache::FillCatalogue(RandomManager::Instance()->hooks);
 }
 
 }  // namespace scenes

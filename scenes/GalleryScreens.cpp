@@ -1,5 +1,5 @@
-// The event screen (the jigsaw's pager of pictures, the adventure's path, or no event), the collections with
-// their tabs of tiles, and the pages they stand on over the main window.
+// The event screen (the jigsaw's pager of pictures, the adventure's path, or no event) and the collections
+// with their tabs of tiles, each on its tab of the main screen.
 #include "scenes/GalleryScreens.h"
 
 #include <functional>
@@ -13,8 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "foundation/AudioManager.h"
-#include "game/GameManager.h"
 #include "meta/AdventureManager.h"
 #include "meta/CollectionManager.h"
 #include "meta/DragSnapper.h"
@@ -24,16 +22,13 @@
 #include "meta/RandomManager.h"
 #include "meta/RemainTimeSetter.h"
 #include "scenes/GalleryPainting.h"
-#include "scenes/MainScreen.h"
-#include "scenes/Palette.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
 #include "ui/CleanButton.h"
 #include "ui/LocalizingText.h"
-#include "ui/MainButtonManager.h"
-#include "ui/UIManager.h"
+#include "ui/ToggleController.h"
 
 namespace scenes {
 
@@ -58,7 +53,7 @@ constexpr int kTextNoEvent = 182;
 constexpr int kTextAdventure = 186;
 constexpr int kTextPlay = 189;
 
-constexpr float kHeaderHeight = 100;
+constexpr std::size_t kEventTab = 3;  // the footer's event tab
 constexpr float kPageWidth = 640;
 constexpr float kPictureSide = 560;
 constexpr float kTile = 200;
@@ -295,39 +290,6 @@ public:
     }
 };
 
-// ---- The pages over the main window ----
-
-struct Page {
-    GameObject* root = nullptr;
-    GameObject* body = nullptr;
-    CleanButton* back = nullptr;
-};
-
-engine::Ref<GameObject> eventPage, collectionPage;
-
-Page BuildPage(const std::string& name, GameObject* mainCanvas, int title) {
-    Page page;
-    page.root = Stretched(name, mainCanvas);
-    RectOf(page.root)->SetOffsetMax({0, -kMainTopBarHeight});
-    Picture(page.root, ResultSpriteNames::white, true)->color = palette::kPlumDeep;
-    GameObject* header = PlacedChild("Header", page.root, {0.5f, 1}, {720, kHeaderHeight});
-    Picture(header, PopupSpriteNames::ribbon);
-    Line(PlacedChild("Title", header, {0.5f, 0.5f}, {440, 60}, {0, 6}), 40, Color::White(), title);
-    GameObject* back = PlacedChild("BackButton", page.root, {0, 1}, {84, 84}, {20, -8});
-    RectOf(back)->pivot = {0, 1};
-    Picture(back, ResultSpriteNames::close, true);
-    page.back = back->AddComponent<CleanButton>();
-    page.body = Stretched("Body", page.root);
-    RectOf(page.body)->SetOffsetMax({0, -kHeaderHeight});
-    page.root->SetActive(false);
-    return page;
-}
-
-void ClosePage(const engine::Ref<GameObject>& page) {
-    if (GameObject* p = page.Get()) p->SetActive(false);
-    MainButtonManager::Instance()->OnButton_Main();
-}
-
 }  // namespace
 
 EventScreenObjects BuildEventScreen(GameObject* body) {
@@ -381,35 +343,12 @@ GameObject* BuildCollectionScreen(GameObject* body) {
     return root;
 }
 
-void BuildMetaScreens(GameObject* mainCanvas, UIManager& ui) {
-    const Page event = BuildPage("EventPage", mainCanvas, kTextEvent);
-    BuildEventScreen(event.body);
-    eventPage = event.root;
-    event.back->onClicked.AddListener([] { ClosePage(eventPage); });
-    ui.backButton_jigsaw = event.back;
-    ui.backButton_adventure = event.back;
-    const Page collection = BuildPage("CollectionPage", mainCanvas, kTextCollection);
-    BuildCollectionScreen(collection.body);
-    collectionPage = collection.root;
-    collection.back->onClicked.AddListener([] { ClosePage(collectionPage); });
-}
-
 void OpenEventPage() {
-    GameObject* page = eventPage.Get();
-    if (!page) return;
-    // The window name first: a first visit's tutorial, opened as the screen shows, takes over from it.
-    MainButtonManager& buttons = *MainButtonManager::Instance();
-    if (EventManager::Instance()->currentEvent == SpecialEventType::ADVENTURE) buttons.OnButton_Adventure();
-    else buttons.OnButton_Jigsaw();
-    page->SetActive(true);
-    if (AudioManager* audio = GameManager::Instance()->audioManager) audio->PopupSoundPlay();
-}
-
-void OpenCollectionPage() {
-    GameObject* page = collectionPage.Get();
-    if (!page) return;
-    MainButtonManager::Instance()->OnButton_Collection();
-    page->SetActive(true);
+    // The footer's event tab slides the screen in and asks for its window name; a first visit's tutorial,
+    // opened as the screen shows, takes over from it.
+    const ToggleController* footer = EventManager::Instance()->footerToggle.Get();
+    if (!footer || footer->_togglesArray.size() <= kEventTab) return;
+    if (engine::Toggle* tab = footer->_togglesArray[kEventTab].Get()) tab->SetIsOn(true);
 }
 
 }  // namespace scenes

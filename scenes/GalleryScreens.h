@@ -3,13 +3,11 @@
 // three pictures on a pager, or the adventure's path of 50 buttons, or a line that no event runs), the
 // collections with their three tabs of picture tiles, and over every screen the gallery viewer popup; and
 // the templates they are made of (the picture tile, the jigsaw piece, the adventure path) and the two event
-// tutorial popups. The event and collections screens are built into the page body they are given.
+// tutorial popups. The event and collections screens are built into the tab page body they are given.
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
-
-class UIManager;
 
 namespace scenes {
 
@@ -28,12 +26,7 @@ EventScreenObjects BuildEventScreen(engine::GameObject* body);
 // The collections inside `body`: the three tab toggles over their scrolling grids of tiles.
 engine::GameObject* BuildCollectionScreen(engine::GameObject* body);
 
-// The event and collections screens as pages over the main window below its top bar, each with its title
-// and back button, opened by the events bar's event button (and by code); the shell gets their back
-// buttons.
-void BuildMetaScreens(engine::GameObject* mainCanvas, UIManager& ui);
-// Shows the event page (asking for its window name), or the collections page.
+// Shows the event tab of the main screen, with its window name.
 void OpenEventPage();
-void OpenCollectionPage();
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "scenes/PopupPainting.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/RewardPainting.h"
+#include "scenes/TabPainting.h"
 #include "scenes/TitlePainting.h"
 #include "scenes/TrophyTemplate.h"
 #include "scenes/TutorialPainting.h"
@@ -37,6 +38,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
         {kGalleryAtlas, PaintGallerySprites},
+        {kTabAtlas, PaintTabSprites},
         {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},

@@ -28,16 +28,9 @@ using engine::GameObject;
 
 class EventScreensTest : public LaunchedGameTest {
 protected:
-    EventScreensTest() {
-        namespace fs = std::filesystem;
-        const fs::path cache = fs::path(engine::Application::persistentDataPath()) / "JigsawGallery";
-        fs::remove_all(cache);
-        fs::create_directories(cache.parent_path());
-        fs::copy(PLIMBERRY_FIXTURES_DIR "/gallery/JigsawGallery", cache, fs::copy_options::recursive);
-    }
+    EventScreensTest() { ShipFixtureGallery(); }
 
-    GameObject* EventButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("EventsBar/ModeButtons/") + name); }
-    GameObject* EventPage() const { return Ui()->mainCanvas->Find("EventPage"); }
+    GameObject* EventButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/EventsBar/ModeButtons/") + name); }
     JigsawManager* Jigsaw() const { return engine::FindObjectOfType<JigsawManager>(true); }
     AdventureManager* Adventure() const { return engine::FindObjectOfType<AdventureManager>(true); }
     EventManager* Events() const { return EventManager::Instance(); }
@@ -139,6 +132,9 @@ TEST_F(EventScreensTest, TheAdventurePathOpensStepByStepAndItsLastStepStagesTheR
     Events()->OnClick_SetSpecialEvent(1);
     ASSERT_EQ(Events()->currentEvent, SpecialEventType::ADVENTURE);
     EXPECT_FALSE(EventButton("JigsawButton")->activeSelf());
+    // The developer's event clear acts on the event's own screen only.
+    Events()->OnClick_EventClear();
+    EXPECT_EQ(Events()->eventInfo_Adventure.clearedLevel, 0);
     OpenEvent("AdventureButton", "adventure");
     AdventureManager& adventure = *Adventure();
     ASSERT_TRUE(StepUntil([&] { return adventure.isInitialized; }));
@@ -154,7 +150,7 @@ TEST_F(EventScreensTest, TheAdventurePathOpensStepByStepAndItsLastStepStagesTheR
     EXPECT_TRUE(adventure.playButton->activeInHierarchy());
     ShowsAtBothSizes("adventure");
 
-    adventure.OnClickDebug_ClearLevel();
+    Events()->OnClick_EventClear();
     EXPECT_EQ(buttons[0]->status, LevelButtonSetter::kCleared);
     EXPECT_EQ(buttons[1]->status, LevelButtonSetter::kCurrent);
     EXPECT_EQ(adventure.currentLevelButton.Get(), buttons[1].Get());

@@ -1,18 +1,23 @@
-// The gallery viewer in the launched game, over the jigsaw collection's tiles of the fixture cache: picture 1
-// has no video, picture 3 a red-then-blue video, picture 4 a "video" that is no video, and picture 2 is not
-// in the cache at all.
+// The gallery viewer in the launched game, over the jigsaw collection's tiles of the fixture gallery: picture
+// 1 has no video, picture 3 a red-then-blue video, picture 4 a video whose boxes are in place but whose
+// contents no decoder can play, and picture 2 is not shipped at all.
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Web.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/ui/Image.h"
 #include "meta/CollectionManager.h"
 #include "meta/GalleryManager.h"
 #include "meta/GalleryModule.h"
+#include "services/ServerClient.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "tests/support/LoopbackHttpsServer.h"
 
 namespace {
 
@@ -20,13 +25,7 @@ using engine::GameObject;
 
 class GalleryViewerTest : public LaunchedGameTest {
 protected:
-    GalleryViewerTest() {
-        namespace fs = std::filesystem;
-        const fs::path cache = fs::path(engine::Application::persistentDataPath()) / "JigsawGallery";
-        fs::remove_all(cache);
-        fs::create_directories(cache.parent_path());
-        fs::copy(PLIMBERRY_FIXTURES_DIR "/gallery/JigsawGallery", cache, fs::copy_options::recursive);
-    }
+    GalleryViewerTest() { ShipFixtureGallery(); }
 
     GalleryManager& Viewer() const { return *GalleryManager::Instance(); }
     GalleryModule* Tile(int picture) {
@@ -54,7 +53,7 @@ TEST_F(GalleryViewerTest, APictureShowsAVideoPlaysAndAVideoThatCannotPlayFallsBa
     // A picture without a video.
     GalleryModule* still = Tile(1);
     ASSERT_NE(still, nullptr);
-    ASSERT_TRUE(still->imageLoaded);
+    ASSERT_TRUE(StepUntil([&] { return still->imageLoaded; }, 120));
     still->OnClick_SelectModule();
     ASSERT_TRUE(StepUntil([&] { return Viewer().IsShown(); }, 60));
     EXPECT_TRUE(PictureShown());
@@ -92,10 +91,11 @@ TEST_F(GalleryViewerTest, APictureShowsAVideoPlaysAndAVideoThatCannotPlayFallsBa
     EXPECT_FALSE(Viewer().IsShown());
 }
 
-TEST_F(GalleryViewerTest, APictureTheCacheLacksEndsItsWaitAndAClosedViewerStaysClosed) {
+TEST_F(GalleryViewerTest, OfflineAPictureTheCacheLacksEndsItsWaitWithALine) {
     Launch();
     GalleryModule* missing = Tile(2);
     ASSERT_NE(missing, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return missing->initialized; }, 60));
     EXPECT_FALSE(missing->imageLoaded);
     // Offline the load ends at once without a picture: the viewer says so instead of waiting for ever.
     missing->OnClick_SelectModule();
@@ -103,26 +103,55 @@ TEST_F(GalleryViewerTest, APictureTheCacheLacksEndsItsWaitAndAClosedViewerStaysC
     EXPECT_TRUE(FailedShown());
     EXPECT_FALSE(PictureShown());
     EXPECT_FALSE(VideoShown());
+}
 
-    // A download that takes its time (the content client's real one can take a minute): the player closes
-    // the viewer and moves on; when the load ends, the viewer does not come back by itself.
-    GalleryHooks::Done pending;
-    Viewer().hooks.serverClientLoadContentsEntry = [&pending](GalleryInfo, engine::Ref<GalleryModule>, GalleryHooks::Done done) {
-        pending = std::move(done);
-    };
-    Ui()->currentWindow = "collection_gallery";
-    Viewer().OnClick_PopupClose();
-    Step(60);
-    missing->OnClick_SelectModule();
+// Online, against a loopback content server that holds back picture 2 until the test lets it go.
+class GalleryViewerOnlineTest : public GalleryViewerTest {
+protected:
+    GalleryViewerOnlineTest() {
+        // The web layer's settings are the test engine's own and go with it.
+        engine::WebSettings& settings = engine::Web::Settings();
+        settings.trustedCertificates = server.certificatePem();
+        settings.systemLookup = false;
+        savedAddress = ServerClient::BaseAddress();
+        ServerClient::BaseAddress() = server.Origin();
+        const std::string root(ServerClient::kServerPath);
+        server.Route(root + "/GalleryMeta.csv",
+                     testsupport::Reply::File(*engine::Files::ReadAllText(PLIMBERRY_FIXTURES_DIR "/gallery/JigsawGallery/GalleryMeta.csv")));
+        const std::vector<uint8_t> jpg = engine::EncodeJpg(engine::PixelImage(32, 32), 90);
+        server.Route(root + "/hobby/0002.jpg", testsupport::Reply::Of(testsupport::Reply::Kind::Hold, std::string(jpg.begin(), jpg.end())));
+    }
+    ~GalleryViewerOnlineTest() override {
+        ServerClient::BaseAddress() = savedAddress;
+    }
+
+    testsupport::LoopbackHttpsServer server;
+    std::string savedAddress;
+};
+
+TEST_F(GalleryViewerOnlineTest, AViewerClosedWhileItsPictureDownloadsStaysClosedAndShowsItWhenOpenedAgain) {
+    Launch();
+    ASSERT_TRUE(ServerClient::Instance()->serverConnected);
+    GalleryModule* arriving = Tile(2);
+    ASSERT_NE(arriving, nullptr);
+    // The tile's picture is on its way: the viewer opened on it waits, hidden.
+    arriving->OnClick_SelectModule();
     Step(30);
-    ASSERT_TRUE(pending);
     EXPECT_FALSE(Viewer().IsShown());
+    // The player closes it and moves on before the picture is there.
     Ui()->currentWindow = "collection_gallery";
     Viewer().OnClick_PopupClose();
+    Step(30);
+    server.Release();
+    ASSERT_TRUE(StepUntil([&] { return arriving->imageLoaded; }));
     Step(60);
-    pending(false);
-    Step(120);
     EXPECT_FALSE(Viewer().IsShown());
+    // Opened again, it shows the picture that came.
+    arriving->OnClick_SelectModule();
+    ASSERT_TRUE(StepUntil([&] { return Viewer().IsShown(); }, 60));
+    EXPECT_TRUE(PictureShown());
+    EXPECT_FALSE(FailedShown());
+    EXPECT_EQ(Viewer().m_imageScreen->sprite, arriving->m_Image->sprite);
 }
 
 }  // namespace
