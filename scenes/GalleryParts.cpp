@@ -1,5 +1,6 @@
 // The templates of the picture screens (the picture tile, the jigsaw piece, the adventure path), the jigsaw
 // and adventure tutorial popups, and the gallery viewer popup that stands hidden over every screen.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
+#include "game/GameThemes.h"
 #include "meta/AdventureSetter.h"
 #include "meta/DragObject.h"
 #include "meta/DragZoom.h"
@@ -65,7 +67,7 @@ constexpr float kTileSize = 200;
 constexpr int kPathSteps = 50;
 constexpr float kStepSize = 96;
 constexpr float kStepRise = 100;  // from one step to the next up the path
-constexpr float kPathStart = 300;  // the first step's height above the path's bottom
+constexpr float kPathStart = 110;  // the first step's height above the path's bottom
 constexpr popup::OpenCloseLook kOpenClose{0.25f, 0.2f, 0.6f, 1.04f};
 
 engine::Text* Line(GameObject* object, int size, Color color = Color::White(), int textIndex = -1, bool wrap = false) {
@@ -308,6 +310,19 @@ void BuildViewer(engine::Scene& scene, UIManager& ui) {
 }
 
 }  // namespace
+
+void SetJigsawPieceThemes(GameThemes& themes) {
+    const std::array<std::array<Color, 2>, 6> tones{{
+        {Color::FromRGBA8(255, 158, 196), Color::FromRGBA8(214, 70, 150)},
+        {Color::FromRGBA8(178, 150, 255), Color::FromRGBA8(120, 80, 210)},
+        {Color::FromRGBA8(130, 196, 255), Color::FromRGBA8(50, 130, 220)},
+        {Color::FromRGBA8(132, 226, 178), Color::FromRGBA8(40, 160, 120)},
+        {Color::FromRGBA8(255, 206, 120), Color::FromRGBA8(236, 140, 40)},
+        {Color::FromRGBA8(255, 172, 140), Color::FromRGBA8(226, 92, 70)},
+    }};
+    themes.jigsawPieceColor.clear();
+    for (const auto& tone : tones) themes.jigsawPieceColor.push_back({tone[0], tone[1]});
+}
 
 void BuildGalleryParts(engine::Scene& scene) {
     RegisterGallerySprites();

@@ -55,11 +55,15 @@ constexpr int kTextPlay = 189;
 
 constexpr std::size_t kEventTab = 3;  // the footer's event tab
 constexpr float kPageWidth = 640;
-constexpr float kPictureSide = 560;
+constexpr float kPictureSide = 520;
+// The jigsaw from the top of its screen: the theme and the time left, then the pager, then its dots.
+constexpr float kPagerTop = 104;
+constexpr float kPageHeight = kPictureSide + 90;
 constexpr float kTile = 200;
 constexpr float kTileGap = 16;
 constexpr int kTileColumns = 3;
 constexpr Color kPlate = Color::FromRGBA8(52, 30, 96, 235);
+constexpr Color kPlateSolid = Color::FromRGBA8(52, 30, 96);
 
 engine::Text* Line(GameObject* object, int size, Color color = Color::White(), int textIndex = -1, bool wrap = false) {
     engine::Text* text = AddLabel(object, size, TextAlign::MiddleCenter, color, true);
@@ -156,7 +160,7 @@ engine::ScrollRect* ScrollView(const std::string& name, GameObject* parent, floa
 
 // One picture page: the picture under its pieces, the lock of a page still closed, the progress under it.
 JigsawModule* BuildJigsawPage(GameObject* pagesContent, int index) {
-    GameObject* page = PlacedChild("Page_" + std::to_string(index), pagesContent, {0, 0.5f}, {kPageWidth, kPictureSide + 90},
+    GameObject* page = PlacedChild("Page_" + std::to_string(index), pagesContent, {0, 0.5f}, {kPageWidth, kPageHeight},
                                    {kPageWidth * static_cast<float>(index), 0});
     RectOf(page)->pivot = {0, 0.5f};
     auto* module = page->AddComponent<JigsawModule>();
@@ -191,18 +195,18 @@ GameObject* BuildJigsaw(GameObject* parent) {
     root->SetActive(false);
     auto* manager = root->AddComponent<JigsawManager>();
     // The theme and the time left.
-    GameObject* title = PlacedChild("Theme", root, {0.5f, 1}, {640, 56}, {0, -16});
+    GameObject* title = PlacedChild("Theme", root, {0.5f, 1}, {640, 52}, {0, -6});
     auto* theme = title->AddComponent<ShownText>();
     theme->label = Line(title, 40, popup::kGoldText);
     theme->text = [] { return RandomManager::Instance()->currentJigsawTheme_Localized; };
-    GameObject* left = PlacedChild("TimeLeft", root, {0.5f, 1}, {640, 40}, {0, -74});
+    GameObject* left = PlacedChild("TimeLeft", root, {0.5f, 1}, {640, 40}, {0, -58});
     Line(PlacedChild("Caption", left, {0, 0.5f}, {330, 40}, {0, 0}), 24, popup::kBody, kTextEventEndsIn)->alignment = TextAlign::MiddleRight;
     auto* countdown = PlacedChild("Count", left, {1, 0.5f}, {300, 40})->AddComponent<RemainTimeSetter>();
     countdown->eventTimeType = EventTimeType::EVENT;
     countdown->printText = AddLabel(countdown->gameObject(), 26, TextAlign::MiddleLeft, Color::White(), true);
     RectOf(countdown->gameObject())->pivot = {1, 0.5f};
 
-    GameObject* pager = PlacedChild("Pager", root, {0.5f, 0.5f}, {kPageWidth, kPictureSide + 90}, {0, 40});
+    GameObject* pager = PlacedChild("Pager", root, {0.5f, 1}, {kPageWidth, kPageHeight}, {0, -kPagerTop});
     pager->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0);
     pager->AddComponent<engine::RectMask>();
     auto* scroll = pager->AddComponent<engine::ScrollRect>();
@@ -219,7 +223,7 @@ GameObject* BuildJigsaw(GameObject* parent) {
     auto* snapper = pager->AddComponent<DragSnapper>();
     manager->dragSnapper = snapper;
 
-    GameObject* dots = PlacedChild("Dots", root, {0.5f, 0.5f}, {120, 24}, {0, 40 - (kPictureSide + 90) * 0.5f - 24});
+    GameObject* dots = PlacedChild("Dots", root, {0.5f, 1}, {120, 24}, {0, -(kPagerTop + kPageHeight + 10)});
     for (int i = 0; i < JigsawManager::kPages; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1) * 36, 0};
         Picture(PlacedChild("Dot_" + std::to_string(i), dots, {0.5f, 0.5f}, {20, 20}, at), GallerySpriteNames::dot)->color = Color(1, 1, 1, 0.35f);
@@ -229,20 +233,21 @@ GameObject* BuildJigsaw(GameObject* parent) {
     }
 
     engine::Ref<JigsawManager> owner = manager;
-    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", root, {360, 110}, {0, 36}, kTextPlay);
+    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", root, {320, 100}, {0, 12}, kTextPlay);
     play.back->color = Color::FromRGBA8(72, 200, 120);
     play.button->onClicked.AddListener([owner] {
         if (JigsawManager* m = owner.Get()) m->OnClick_Play();
     });
     manager->playButton = play.button->gameObject();
-    const popup::ButtonParts jump = popup::CapsuleButton("JumpButton", root, {360, 110}, {0, 36}, kTextNextPuzzle);
+    const popup::ButtonParts jump = popup::CapsuleButton("JumpButton", root, {320, 100}, {0, 12}, kTextNextPuzzle);
     jump.back->color = Color::FromRGBA8(236, 112, 60);
     jump.button->onClicked.AddListener([owner] {
         if (JigsawManager* m = owner.Get()) m->OnClick_Jump();
     });
     manager->jumpButton = jump.button->gameObject();
     jump.button->gameObject()->SetActive(false);
-    GameObject* next = PlacedChild("NextButton", root, {1, 0}, {96, 96}, {-40, 42});
+    // Beside Play, whatever the screen's width.
+    GameObject* next = PlacedChild("NextButton", root, {0.5f, 0}, {88, 88}, {236, 18});
     Picture(next, PopupSpriteNames::slot, true);
     Line(PlacedChild("Arrow", next, {0.5f, 0.5f}, {80, 80}, {2, 2}), 48, popup::kGoldText)->text = ">";
     OnClick(next, [owner] {
@@ -258,17 +263,18 @@ GameObject* BuildAdventure(GameObject* parent) {
     root->SetActive(false);
     auto* manager = root->AddComponent<AdventureManager>();
     engine::RectTransform* content = nullptr;
-    ScrollView("Path", root, 0, 150, true, true, content);
+    // The path scrolls between the title and the Play button.
+    ScrollView("Path", root, 112, 128, true, true, content);
     content->sizeDelta = {0, manager->contentsSize};
     manager->contents = content;
-    GameObject* title = PlacedChild("Title", root, {0.5f, 1}, {560, 96}, {0, -12});
-    Plate(title, kPlate);
+    GameObject* title = PlacedChild("Title", root, {0.5f, 1}, {560, 96}, {0, -6});
+    Plate(title, kPlateSolid);
     Line(PlacedChild("Text", title, {0.5f, 1}, {520, 48}, {0, -4}), 36, popup::kGoldText, kTextAdventure);
     auto* countdown = PlacedChild("TimeLeft", title, {0.5f, 0}, {520, 40}, {0, 4})->AddComponent<RemainTimeSetter>();
     countdown->eventTimeType = EventTimeType::EVENT;
     countdown->printText = Line(countdown->gameObject(), 24, Color::White());
     engine::Ref<AdventureManager> owner = manager;
-    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", root, {360, 110}, {0, 24}, kTextPlay);
+    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", root, {340, 100}, {0, 12}, kTextPlay);
     play.back->color = Color::FromRGBA8(72, 200, 120);
     play.button->onClicked.AddListener([owner] {
         if (AdventureManager* m = owner.Get()) m->OnClick_Play();
@@ -323,8 +329,9 @@ GameObject* BuildCollectionScreen(GameObject* body) {
         ScrollView("Grid_" + std::to_string(i), root, 104, 0, true, false, content);
         GameObject* grid = content->gameObject();
         GameObject* view = grid->parent();
-        GameObject* empty = PlacedChild("Empty", view, {0.5f, 0.5f}, {600, 160});
-        Line(empty, 30, popup::kBody, kTextEmpty, true);
+        GameObject* empty = PlacedChild("Empty", view, {0.5f, 0.5f}, {600, 180});
+        Plate(empty, kPlate);
+        Line(PlacedChild("Text", empty, {0.5f, 0.5f}, {560, 150}), 30, popup::kBody, kTextEmpty, true);
         grid->AddComponent<TileGrid>()->emptyLine = empty;
         collections.tabParentArray[static_cast<std::size_t>(i)] = grid;
         view->SetActive(i == 0);

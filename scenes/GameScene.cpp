@@ -239,7 +239,9 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = RowBlast(effectBox);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    auto* themes = mode->AddComponent<GameThemes>();
+    SetModeButtonThemes(*themes);
+    SetJigsawPieceThemes(*themes);
     SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
