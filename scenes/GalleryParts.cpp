@@ -196,15 +196,18 @@ GameObject* BuildTutorial(GameObject* parent, const char* name, PopupType type, 
     auto* setter = root->AddComponent<EventTutorialSetter>();
     setter->popupType = type;
     setter->popup = shown;
-    GameObject* panel = PlacedChild("Panel", root, {0.5f, 0.5f}, {popup::kPanelWidth, 640});
+    // The card grows with its lines: each line block, then the OK button under the last.
+    const float height = 170 + 130 * static_cast<float>(count) + 130;
+    GameObject* panel = PlacedChild("Panel", root, {0.5f, 0.5f}, {popup::kPanelWidth, height});
     Picture(panel, PopupSpriteNames::panel, true)->type = engine::Image::Type::Sliced;
     GameObject* ribbon = PlacedChild("Ribbon", panel, {0.5f, 1}, {540, 110}, {0, 30});
     Picture(ribbon, PopupSpriteNames::ribbon);
     Line(PlacedChild("Title", ribbon, {0.5f, 0.5f}, {460, 60}, {0, 8}), 36, Color::White(), title);
     for (int i = 0; i < count; ++i)
-        Line(PlacedChild("Line_" + std::to_string(i), panel, {0.5f, 1}, {540, 120}, {0, -130 - 140 * static_cast<float>(i)}), 28,
+        Line(PlacedChild("Line_" + std::to_string(i), panel, {0.5f, 1}, {540, 120}, {0, -130 - 130 * static_cast<float>(i)}), 28,
              popup::kBody, lines[i], true);
     const popup::ButtonParts ok = popup::CapsuleButton("OkButton", panel, {300, 96}, {0, 40}, kTextOk);
+    ok.back->color = Color::FromRGBA8(72, 200, 120);
     engine::Ref<EventTutorialSetter> owner = setter;
     ok.button->onClicked.AddListener([owner] {
         if (EventTutorialSetter* s = owner.Get()) s->OnButton_Close();
