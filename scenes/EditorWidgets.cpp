@@ -107,8 +107,16 @@ engine::Toggle* Chip(GameObject* parent, const std::string& name, Box box, const
 engine::InputField* Field(GameObject* parent, const std::string& name, Box box, bool wholeNumber, int characterLimit) {
     GameObject* object = Place(name, parent, box);
     engine::Image* back = Picture(object, EditorSpriteNames::field, true, true);
+    // The text selected whole, as the field takes the keyboard: typing replaces it.
+    GameObject* selection = Place("Selection", object, {6, 5, 0, box.height - 10});
+    auto* highlight = selection->AddComponent<engine::Image>();
+    highlight->color = Color(kGold.r, kGold.g, kGold.b, 0.45f);
+    highlight->raycastTarget = false;
+    highlight->SetEnabled(false);
     engine::Text* text = Label(object, "", {8, 0, box.width - 16, box.height}, kFont, engine::Color::White());
     auto* field = object->AddComponent<engine::InputField>();
+    field->onFocusSelectAll = true;
+    field->selectionHighlight = highlight;
     field->targetGraphic = back;
     field->textComponent = text;
     field->characterLimit = characterLimit;

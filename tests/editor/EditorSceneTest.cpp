@@ -143,6 +143,30 @@ TEST_F(EditorSceneTest, TheToolKeysAndArrowsLeaveATextFieldAlone) {
     EXPECT_EQ(editor.currentTool, DrawingTool::BUCKET);
 }
 
+// A field takes the keyboard with its number selected, so that the number typed replaces it; Tab goes on to
+// the next field, selected the same way.
+TEST_F(EditorSceneTest, TheNumberTypedReplacesTheFieldsAndTabGoesOnToTheNext) {
+    Open();
+    EditorManager& editor = *Editor();
+    Click(editor.dataInputFieldView[1]->gameObject());
+    ScriptedInput::Text("25");
+    Step(2);
+    Key(KeyCode::Tab);
+    ASSERT_TRUE(editor.dataInputFieldView[2]->isFocused());
+    ScriptedInput::Text("150");
+    Step(2);
+    Key(KeyCode::Return);
+    EXPECT_EQ(editor.dataInputField[1], "25");
+    EXPECT_EQ(editor.dataInputField[2], "150");
+    EXPECT_TRUE(editor.levelEdit);
+    Click(Control("Save"));
+    LevelData saved;
+    std::string error;
+    ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
+    EXPECT_EQ(saved.bubbleCount, 25);
+    EXPECT_EQ(saved.starScore[0], 150);
+}
+
 TEST_F(EditorSceneTest, ReturnInTheLevelNumberAsksBeforeDroppingChanges) {
     Open();
     EditorManager& editor = *Editor();
