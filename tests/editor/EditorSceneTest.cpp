@@ -271,6 +271,69 @@ TEST_F(EditorSceneTest, TheSaveWritesWhatTheGameLoadsAndRefusesALevelOverTheBoar
     EXPECT_EQ(saved.gridX, 11);  // the file as it was
 }
 
+TEST_F(EditorSceneTest, TheSizeButtonRefusesWhatItCannotBuildAndAsksBeforeDroppingEdits) {
+    Open();
+    EditorManager& editor = *Editor();
+    struct Refusal {
+        const char *columns, *rows;
+        EditorStatus status;
+    };
+    const Refusal refusals[] = {
+        {"300", "64", EditorStatus::Red("적용 가능한 크기는\n2 ~ 256 입니다.")},
+        {"11", "1", EditorStatus::Red("적용 가능한 크기는\n2 ~ 256 입니다.")},
+        {"11", "64", EditorStatus::White("동일한 크기입니다.")},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(std::string(r.columns) + " x " + r.rows);
+        TypeGridSize(r.columns, r.rows);
+        EXPECT_EQ(editor.status, r.status);
+        EXPECT_EQ(editor.gridSizeX, 11);
+        EXPECT_EQ(editor.cellControlPool.size(), 704u);
+    }
+
+    // Unsaved drawing: the question first; dropping the edits builds the new size and re-flows the level.
+    ClickCell(20);
+    TypeGridSize("64", "64");
+    ASSERT_TRUE(editor.gridAskWindow->activeSelf());
+    EXPECT_EQ(editor.gridSizeX, 11);
+    Click(Control("Drop & resize"));
+    ASSERT_TRUE(StepUntil([&] { return editor.gridSizeX == 64 && !editor.isPopupOn && !editor.cellMaker->isLoading; }));
+    EXPECT_FALSE(editor.gridAskWindow->activeSelf());
+    EXPECT_EQ(editor.cellControlPool.size(), 4096u);
+    EXPECT_EQ(editor.status, EditorStatus::Green("레벨 1 로드 성공!\n크기 : 64 x 64"));
+    EXPECT_FALSE(editor.cellData[20].bubbleOn);  // the drawing was dropped, the file's cells re-flowed
+    EXPECT_TRUE(editor.cellData[12].bubbleOn);
+    EXPECT_TRUE(editor.levelEdit);
+}
+
+// However wide the grid, it shows whole between the panels: its first and last columns, its row numbers and
+// its top row under the top bar.
+TEST_F(EditorSceneTest, AWideGridShowsWholeBetweenThePanels) {
+    Open();
+    EditorManager& editor = *Editor();
+    const engine::Rect view = engine::UiGeometry::ScreenBounds(*editor.gridView);
+    const auto inView = [&](engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return p.x >= view.x && p.x <= view.x + view.width && p.y >= view.y && p.y <= view.y + view.height;
+    };
+    for (const auto& [columns, rows] : {std::pair{"100", "100"}, std::pair{"256", "4"}, std::pair{"12", "64"}}) {
+        SCOPED_TRACE(columns);
+        TypeGridSize(columns, rows);
+        // The level re-flowed into the last size counts as edited: the author lets it go.
+        if (editor.gridAskWindow->activeSelf()) Click(Control("Drop & resize"));
+        const int width = std::stoi(columns);
+        ASSERT_TRUE(StepUntil([&] { return editor.gridSizeX == width && !editor.isPopupOn && !editor.cellMaker->isLoading; }));
+        Step(2);
+        const float radius = EditorGrid::cellRadius;
+        for (int cell : {0, width - 1, 2 * width - 1}) {
+            const engine::Vector3 at = Cell(cell)->transform()->position();
+            EXPECT_TRUE(inView({at.x - radius, at.y + radius, 0})) << "cell " << cell;
+            EXPECT_TRUE(inView({at.x + radius, at.y - radius, 0})) << "cell " << cell;
+        }
+        EXPECT_TRUE(inView(editor.cellMaker->listNumber.front()->transform()->position())) << "the first row's number";
+    }
+}
+
 }  // namespace
 
 namespace {
