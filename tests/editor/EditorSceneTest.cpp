@@ -11,6 +11,7 @@
 #include "editor/PrefabMaker.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/Format.h"
@@ -126,6 +127,27 @@ TEST_F(EditorSceneTest, ShiftAndTheCopyToolTakeACellIntoThePalette) {
     ClickCell(12);  // red
     EXPECT_EQ(editor.palette.colorNumber_0, 0);
     EXPECT_EQ(editor.cellData[12].color0, 0);
+}
+
+// A two-colour bubble has two different colours: the colour the other one holds cannot be chosen, and shows so.
+TEST_F(EditorSceneTest, AColourThatCannotBeChosenShowsFaded) {
+    Open();
+    Click(Control("Colour_1"));
+    Click(Control("Base_Two colours"));
+    Step(12);  // the fades run out
+    const auto faded = [this](const std::string& chip) {
+        return FindNamed(Control(chip), "Picture")->GetComponent<engine::Image>()->drawnColor().a < 0.5f;
+    };
+    EXPECT_EQ(Editor()->palette.colorNumber_1, 2);
+    EXPECT_TRUE(faded("Colour_2"));
+    EXPECT_TRUE(faded("Second_1"));
+    EXPECT_FALSE(faded("Colour_1"));
+    EXPECT_FALSE(faded("Second_2"));
+    EXPECT_FALSE(faded("Colour_3"));
+    // Back to a plain bubble, every colour can be chosen again.
+    Click(Control("Base_No base"));
+    Step(12);
+    EXPECT_FALSE(faded("Colour_2"));
 }
 
 TEST_F(EditorSceneTest, TheToolKeysAndArrowsLeaveATextFieldAlone) {
