@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/AtlasRelease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,6 +49,7 @@
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
 #include "scenes/TestPanel.h"
+#include "scenes/TitlePainting.h"
 #include "scenes/TitleScene.h"
 #include "scenes/TouchArea.h"
 #include "ui/LanguageManager.h"
@@ -280,6 +282,9 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     const engine::Vector2 screen = ScreenPixels::Current();
     const float logoScale = TitleManager::FitFor(screen.x, screen.y).objects;
     AddTitleLogo(objects.titlePanel)->transform()->localScale = {logoScale, logoScale, 1};
+    // The logo is shown nowhere after the hand-over: its picture leaves memory with the panel (the main screen
+    // keeps the title's sky as its backdrop).
+    objects.titlePanel->AddComponent<engine::AtlasRelease>()->atlasNames = {std::string(kTitleLogoAtlas)};
     objects.titlePanel->SetActive(false);
     ui.titlePanel = objects.titlePanel;
 

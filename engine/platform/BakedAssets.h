@@ -4,8 +4,8 @@
 // ("Sprites", "Sounds"):
 //   Baked/<kind>/   what the build wrote (never committed; a run without it makes the assets at start-up)
 //   <kind>/         an artist's files, each used instead of the asset of the same name
-// An engine keeps what it loaded by name, so that every scene it builds shares one copy; what the game made
-// itself is kept for the whole run, as it comes out the same every time.
+// An engine keeps what it loaded by name, so that every scene it builds shares one copy, until it is told to
+// forget a name; what the game made itself is kept for the whole run, as it comes out the same every time.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,6 +48,11 @@ public:
         std::shared_ptr<T> asset = load();
         cache->byName.emplace(std::string(name), asset);
         return asset;
+    }
+
+    // The current engine lets go of its asset `name` (whoever holds it keeps it); the next ask loads it again.
+    static void Forget(std::string_view name) {
+        if (auto* cache = Engine::Current().GetService<BakedAssetCache>()) cache->byName.erase(std::string(name));
     }
 
     // What the game makes of `name`: `make` runs on the run's first ask for the name.

@@ -69,6 +69,8 @@ void PrefetchBakedAtlases(std::span<const std::string_view> names) {
     engine.SetService(std::move(prefetch));
 }
 
+void ForgetAtlas(std::string_view name) { BakedAssetCache<SpriteAtlas>::Forget(name); }
+
 std::shared_ptr<SpriteAtlas> LoadOrPaintAtlas(std::string_view name, const PaintAtlas& paint) {
     return BakedAssetCache<SpriteAtlas>::Loaded(name, [&] {
         const BakedAssetFolders folders = BakedAssetFoldersFor(kSpritesAssetKind);

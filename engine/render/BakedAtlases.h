@@ -21,6 +21,11 @@ using PaintAtlas = std::function<std::shared_ptr<SpriteAtlas>()>;
 // pictures every time), with the artist's pictures put in. Every call of one engine gives the same atlas.
 std::shared_ptr<SpriteAtlas> LoadOrPaintAtlas(std::string_view name, const PaintAtlas& paint);
 
+// The current engine forgets its atlas `name`: the pictures of it still in use stay as they are, and its pixels
+// go with the last of them; a later LoadOrPaintAtlas reads it again. For a picture the game shows only once
+// (the title's), so that it does not stay in memory for the rest of the run.
+void ForgetAtlas(std::string_view name);
+
 // Starts reading the baked atlases `names` in that order on two threads of their own, so that LoadOrPaintAtlas
 // finds them decoded (decoding the sheets is most of what loading them costs). Only an engine's first call
 // does anything, and nothing when the Resources folder has no baked atlases.

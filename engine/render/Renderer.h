@@ -36,6 +36,7 @@ struct FrameReport {
     std::vector<RectInt> areas;  // the rectangles drawn again, when `drawn` is Areas
     int64_t pixels = 0;          // how many pixels were drawn again (overlaps counted twice)
     int calls = 0;               // the frame's drawing calls
+    int hidden = 0;              // of them, covered whole by opaque pictures drawn after them: not drawn
 };
 
 class Renderer {

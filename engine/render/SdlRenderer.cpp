@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/DamageAreas.h"
@@ -23,6 +24,10 @@ constexpr int kMaxEdits = 192;
 constexpr int kSettlePasses = 8;
 // Pixels let go of at the end of a frame worth handing the freed memory back for.
 constexpr std::size_t kGiveBackBytes = std::size_t{1} << 20;
+// Opaque pictures smaller than this hide too little to be worth looking under; of the others, the largest
+// few are enough (a screen, a panel over it, the title over the scene behind).
+constexpr int64_t kMinCoverPixels = 48 * 48;
+constexpr std::size_t kMaxCovers = 8;
 
 }  // namespace
 
@@ -81,10 +86,12 @@ void SdlRenderer::Clear(Color color) {
     // whatever was there, so the screen is not known call by call any more.
     if (frameCleared) {
         shown.swap(frame);
+        shownHidden.swap(frameHidden);
         shownClear = frameClear;
     }
     shownValid = shownValid && frameCleared;
     frame.clear();
+    frameHidden.clear();
     frameCleared = true;
     frameDrawn = false;
     frameClear = color;
@@ -177,6 +184,7 @@ void SdlRenderer::DrawFrame() {
     frameDrawn = true;
     report = FrameReport{};
     report.calls = static_cast<int>(frame.size());
+    FindHidden();
     const RectInt screen = screenBox();
     bool whole = wholeNext || !shownValid || !(shownScreen == screen) || !(shownClear == frameClear);
     DamageAreas areas(screen.width, screen.height);
@@ -209,21 +217,73 @@ void SdlRenderer::DrawFrame() {
     shownScreen = screen;
 }
 
+RectInt SdlRenderer::CoveredBy(const RecordedDraw& call) {
+    const SpriteDraw& draw = call.draw;
+    if (call.kind != RecordedDraw::Kind::Sprite || Channel(draw.tint.a) != 255 || draw.rotationDegrees != 0 || draw.flipX ||
+        draw.flipY || (draw.nineSlice && !call.border.IsZero()))
+        return {};
+    // SDL puts a copy on whole pixels by cutting the fractions off its corner and its size (a graphics
+    // processor sets the pixels whose centres it covers): one pixel in from each side is set either way.
+    const int left = static_cast<int>(std::floor(draw.dest.x)) + 1, top = static_cast<int>(std::floor(draw.dest.y)) + 1;
+    const int right = static_cast<int>(std::floor(draw.dest.x + draw.dest.width)) - 1;
+    const int bottom = static_cast<int>(std::floor(draw.dest.y + draw.dest.height)) - 1;
+    if (right <= left || bottom <= top) return {};
+    const RectInt box = Boxes::Intersect({left, top, right - left, bottom - top},
+                                         call.clipped ? ClipPixelBox(call.clip) : screenBox());
+    if (Boxes::Empty(box) || Boxes::Area(box) < kMinCoverPixels) return {};
+    // Every pixel of the picture opaque and drawn at full strength: whatever was below is replaced.
+    const std::shared_ptr<Texture> texture = call.texture.lock();
+    bool opaque = false;
+    if (!texture || !textures->Get(texture, &opaque) || !opaque) return {};
+    return box;
+}
+
+void SdlRenderer::FindHidden() {
+    frameHidden.assign(frame.size(), false);
+    std::vector<RectInt> covers;  // of the calls after the one looked at
+    for (std::size_t k = frame.size(); k-- > 0;) {
+        const RecordedDraw& call = frame[k];
+        if (std::any_of(covers.begin(), covers.end(), [&](const RectInt& cover) { return Boxes::Inside(call.bounds, cover); })) {
+            frameHidden[k] = true;
+            ++report.hidden;
+            continue;
+        }
+        const RectInt cover = CoveredBy(call);
+        if (Boxes::Empty(cover)) continue;
+        if (covers.size() < kMaxCovers) {
+            covers.push_back(cover);
+            continue;
+        }
+        const auto smallest = std::min_element(covers.begin(), covers.end(), [](const RectInt& a, const RectInt& b) {
+            return Boxes::Area(a) < Boxes::Area(b);
+        });
+        if (Boxes::Area(*smallest) < Boxes::Area(cover)) *smallest = cover;
+    }
+}
+
 bool SdlRenderer::FindChanges(DamageAreas& areas) const {
+    // Only what shows is compared: a call hidden in both frames changes nothing on the screen, and one hidden in
+    // only one of them is under a cover that came or went, whose own change draws that place again.
+    std::vector<std::size_t> oldShowing, newShowing;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (i >= shownHidden.size() || !shownHidden[i]) oldShowing.push_back(i);
+    for (std::size_t j = 0; j < frame.size(); ++j)
+        if (!IsHidden(j)) newShowing.push_back(j);
     std::vector<bool> keptOld, keptNew;
     MatchInOrder(
-        shown.size(), frame.size(), [&](std::size_t i, std::size_t j) { return shown[i].SameAs(frame[j]); }, kMaxEdits,
+        oldShowing.size(), newShowing.size(),
+        [&](std::size_t i, std::size_t j) { return shown[oldShowing[i]].SameAs(frame[newShowing[j]]); }, kMaxEdits,
         keptOld, keptNew);
     bool changed = false;
     // What a changed call covered, in the last frame or in this one, is drawn again from the clear up.
-    for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t i = 0; i < oldShowing.size(); ++i)
         if (!keptOld[i]) {
-            areas.Add(shown[i].bounds);
+            areas.Add(shown[oldShowing[i]].bounds);
             changed = true;
         }
-    for (std::size_t j = 0; j < frame.size(); ++j)
+    for (std::size_t j = 0; j < newShowing.size(); ++j)
         if (!keptNew[j]) {
-            areas.Add(frame[j].bounds);
+            areas.Add(frame[newShowing[j]].bounds);
             changed = true;
         }
     return changed;
@@ -235,9 +295,11 @@ bool SdlRenderer::SettleOnCuts(DamageAreas& areas) const {
         for (std::size_t i = 0; i < areas.areas().size() && !grew; ++i) {
             const RectInt area = areas.areas()[i];
             RectInt needed = area;
-            for (const RecordedDraw& call : frame)
-                if (Boxes::Overlap(call.bounds, area) && !Boxes::Inside(call.bounds, area) && !CutsExactly(call))
+            for (std::size_t k = 0; k < frame.size(); ++k) {
+                const RecordedDraw& call = frame[k];
+                if (!IsHidden(k) && Boxes::Overlap(call.bounds, area) && !Boxes::Inside(call.bounds, area) && !CutsExactly(call))
                     needed = Boxes::Union(needed, call.bounds);
+            }
             if (!(needed == area)) {
                 areas.Grow(i, needed);
                 grew = true;
@@ -249,7 +311,8 @@ bool SdlRenderer::SettleOnCuts(DamageAreas& areas) const {
 }
 
 void SdlRenderer::DrawWholeList(std::size_t from) {
-    for (std::size_t i = from; i < frame.size(); ++i) Execute(frame[i], nullptr);
+    for (std::size_t i = from; i < frame.size(); ++i)
+        if (!IsHidden(i)) Execute(frame[i], nullptr);
 }
 
 void SdlRenderer::DrawArea(const RectInt& area) {
@@ -261,8 +324,8 @@ void SdlRenderer::DrawArea(const RectInt& area) {
     SDL_SetRenderDrawColor(handle, Channel(frameClear.r), Channel(frameClear.g), Channel(frameClear.b), Channel(frameClear.a));
     SDL_RenderFillRect(handle, &rect);
     SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
-    for (const RecordedDraw& call : frame)
-        if (Boxes::Overlap(call.bounds, area)) Execute(call, &area);
+    for (std::size_t k = 0; k < frame.size(); ++k)
+        if (!IsHidden(k) && Boxes::Overlap(frame[k].bounds, area)) Execute(frame[k], &area);
 }
 
 void SdlRenderer::NoteDrawn(const RectInt& area) {

@@ -6,8 +6,10 @@
 // when the pixels are needed (Present, ReadPixels, or the next frame's clear). A frame that is the same call
 // for call is not drawn at all; otherwise only the rectangles that the changed calls covered, in the last
 // frame and in this one, are cleared and drawn again (every call that reaches them, clipped to them), and a
-// frame that changed most of the screen is drawn whole. The pixels come out exactly as drawing the whole frame
-// would give them. Engine-internal; the game sees only Renderer.
+// frame that changed most of the screen is drawn whole. A call that an opaque picture drawn after it covers
+// whole leaves no pixel of its own: it is neither compared nor drawn (a screen that slides over the one below,
+// or the title over the scene being built behind it, costs only what shows). The pixels come out exactly as
+// drawing the whole frame would give them. Engine-internal; the game sees only Renderer.
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,11 @@ protected:
 private:
     // The recorded frame, drawn (for the frame's first drawing) against what the screen shows.
     void DrawFrame();
+    // Marks the frame's calls that opaque pictures drawn after them cover whole.
+    void FindHidden();
+    // Where an opaque call surely sets every pixel (an empty box when it is no such call).
+    RectInt CoveredBy(const RecordedDraw& call);
+    bool IsHidden(std::size_t call) const { return call < frameHidden.size() && frameHidden[call]; }
     // Whether the two lists differ, and where (`areas`).
     bool FindChanges(DamageAreas& areas) const;
     // Grows the areas until no call whose pixels would change by being cut crosses an area's edge.
@@ -112,6 +119,8 @@ private:
     Color frameClear;
     std::size_t drawnUpTo = 0;   // the frame's calls already on the screen
     std::vector<RecordedDraw> shown;
+    std::vector<bool> frameHidden;  // by call, once the frame is drawn: covered whole by a later opaque call
+    std::vector<bool> shownHidden;
     Color shownClear;
     bool shownValid = false;     // `shown` is what the screen holds (or showed, for a window's buffers)
     bool pictureHeld = false;    // the drawing surface holds the picture now

@@ -90,7 +90,11 @@ void SdlTextureCache::Sweep() {
             ++it;
             continue;
         }
-        if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
+        if (it->second.uploaded) {
+            SDL_DestroyTexture(it->second.uploaded);
+            // A copy in memory goes back to the heap, which may keep it: counted to be handed back too.
+            if (keepsPixels) letGo += static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+        }
         it = entries.erase(it);
     }
 }

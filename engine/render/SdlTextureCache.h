@@ -30,7 +30,7 @@ public:
     // Frees the copies of textures nobody holds any more (once a frame is enough).
     void Sweep();
     int size() const { return static_cast<int>(entries.size()); }
-    // The bytes of pixels textures let go of since the last ask.
+    // The bytes of pixels textures let go of, and of copies in memory freed, since the last ask.
     std::size_t TakeLetGoBytes() {
         const std::size_t bytes = letGo;
         letGo = 0;

@@ -1,5 +1,6 @@
 // Where a painted atlas comes from: the baked files when they are there and sound, the painting otherwise
-// (said once), and an artist's picture of a sprite's name over either.
+// (said once), and an artist's picture of a sprite's name over either; and how an atlas the game shows only
+// once leaves memory.
 #include "engine/render/BakedAtlases.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BakedAssets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/AtlasFiles.h"
+#include "engine/render/AtlasRelease.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/engine/render/AtlasTestKit.h"
 #include "tests/support/TestEngine.h"
@@ -143,6 +146,28 @@ TEST_F(BakedAtlasesTest, AnUnreadableArtistsPictureLeavesTheGamesOwn) {
     const auto atlas = engine::LoadOrPaintAtlas(name, Painter());
     EXPECT_TRUE(SameAtlas(*atlas, *SmallAtlas(name)));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Solid.png"));
+}
+
+TEST_F(BakedAtlasesTest, AnAtlasForgottenWithItsScreenLeavesMemoryWithItsLastPictureAndIsReadAgainWhenAsked) {
+    Bake();
+    std::shared_ptr<engine::SpriteAtlas> atlas = engine::LoadOrPaintAtlas(name, Painter());
+    std::shared_ptr<engine::Sprite> shown = atlas->GetSprite("Solid");
+    const std::weak_ptr<engine::Texture> pixels = shown->texture();
+    atlas.reset();
+
+    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    screen->AddComponent<engine::AtlasRelease>()->atlasNames = {name};
+    Step();
+    EXPECT_FALSE(pixels.expired()) << "the screen is still there: the engine keeps its atlas";
+    engine::GameObject::Destroy(screen);
+    Step();
+    EXPECT_FALSE(pixels.expired()) << "a picture still shown keeps its pixels";
+    shown.reset();
+    EXPECT_TRUE(pixels.expired());
+
+    const auto again = engine::LoadOrPaintAtlas(name, Painter());
+    EXPECT_TRUE(SameAtlas(*again, *SmallAtlas(name)));
+    EXPECT_EQ(paintings, 0);
 }
 
 }  // namespace

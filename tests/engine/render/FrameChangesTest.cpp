@@ -2,7 +2,9 @@
 // draws only the rectangles its changes covered, and what it then shows is, to the last bit, what drawing the
 // whole frame gives. The frame here holds each kind of drawing the renderer does differently: fills, opaque and
 // see-through pictures stretched smooth, a framed panel, a stretched pixel picture (whose pixels would change
-// if it were cut), turned and mirrored pictures, pictures at their own size, a clip.
+// if it were cut), turned and mirrored pictures, pictures at their own size, a clip; a second frame has pictures
+// under an opaque one. Besides the screen that draws every frame whole, each picture is checked against every
+// call drawn one by one, none left out.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,25 +86,71 @@ Frame BaseFrame() {
     return f;
 }
 
-void Tell(engine::Renderer& screen, const Frame& f) {
+// The frame's clear and calls; `afterEach` runs after every call.
+void TellCalls(engine::Renderer& screen, const Frame& f, const std::function<void()>& afterEach = {}) {
     screen.Clear(f.clear);
     for (const Item& item : f.items) {
         if (item.clip.width > 0) screen.PushClip(item.clip);
         if (item.sprite) screen.DrawSprite(*item.sprite, item.draw);
         else screen.FillRect(item.draw.dest, item.draw.tint);
         if (item.clip.width > 0) screen.PopClip();
+        if (afterEach) afterEach();
     }
+}
+
+void Tell(engine::Renderer& screen, const Frame& f) {
+    TellCalls(screen, f);
     screen.Present();
 }
 
 // Whether two pictures differ anywhere.
 bool Differ(const PixelImage& a, const PixelImage& b) { return a.rgba != b.rgba; }
 
+// A frame with pictures under an opaque picture drawn after them, which leave no pixel: changes down there cost
+// nothing, and whatever lets them show again (the cover going, fading, moving, turning see-through, cut by a
+// clip) draws them as they are.
+enum : std::size_t { kUnder = 5, kUnderPixelArt, kUnderTurned, kAcross, kCover, kAbove };
+
+Frame CoveredFrame() {
+    Frame f;
+    for (int i = 0; i < kWidth; i += 40) {
+        Item stripe;
+        stripe.draw.dest = {static_cast<float>(i), 0, 13, kHeight};
+        stripe.draw.tint = Color(0.8f, 0.5f, 0.2f);
+        f.items.push_back(stripe);
+    }
+    const auto picture = [](std::shared_ptr<engine::Sprite> s, Rect r, Color tint = Color::White()) {
+        Item item;
+        item.sprite = std::move(s);
+        item.draw.dest = r;
+        item.draw.tint = tint;
+        return item;
+    };
+    f.items.push_back(picture(Picture(24, 24, FilterMode::Bilinear, true), {50.3f, 40.6f, 44.2f, 30.5f}, Color(1, 0.6f, 0.8f, 0.9f)));
+    f.items.push_back(picture(Picture(6, 5, FilterMode::Point, false), {100, 60, 31, 27}));
+    Item turned = picture(Picture(16, 10, FilterMode::Bilinear, true), {70, 65, 30, 18});
+    turned.draw.rotationDegrees = 21;
+    f.items.push_back(turned);
+    f.items.push_back(picture(Picture(12, 12, FilterMode::Bilinear, true), {20.5f, 90.2f, 40, 30}));
+    f.items.push_back(picture(Picture(30, 20, FilterMode::Bilinear, false), {35.4f, 25.7f, 120.6f, 85.2f}));
+    f.items.push_back(picture(Picture(18, 9, FilterMode::Bilinear, true), {120, 30, 50, 25}));
+    return f;
+}
+
+PixelImage DrawnOneByOne(const Frame& f) {
+    engine::OffscreenRenderer screen(kWidth, kHeight);
+    // Read after each call, the frame so far is drawn: every call after it is drawn over it as told.
+    TellCalls(screen, f, [&screen] { (void)screen.ReadPixels(); });
+    return screen.ReadPixels();
+}
+
+
 struct Change {
     std::string name;
     std::function<void(Frame&)> apply;
-    FrameReport::Drawn drawn;
-    bool undone = true;  // telling the first frame again brings back the first picture
+    FrameReport::Drawn drawn;  // Nothing: the screen stays as it is
+    bool undone = true;        // telling the first frame again brings back the first picture
+    Frame (*base)() = BaseFrame;
 };
 
 // The base frame's calls: 13 stripes, then these.
@@ -139,6 +187,26 @@ std::vector<Change> Changes() {
              veil.draw.dest = {0, 0, kWidth, kHeight};
              f.items.insert(f.items.begin() + kStretched, veil);
          }, D::Whole},
+        {"a picture under the cover moves", [](Frame& f) { f.items[kUnder].draw.dest.x += 9.6f; }, D::Nothing, true, CoveredFrame},
+        {"a picture under the cover is recoloured", [](Frame& f) { f.items[kUnder].draw.tint = Color(0.2f, 1, 0.3f); }, D::Nothing, true, CoveredFrame},
+        {"a stretched pixel picture under the cover grows", [](Frame& f) { f.items[kUnderPixelArt].draw.dest.width += 3; }, D::Nothing, true, CoveredFrame},
+        {"a turned picture under the cover turns", [](Frame& f) { f.items[kUnderTurned].draw.rotationDegrees = 40; }, D::Nothing, true, CoveredFrame},
+        {"a picture under the cover is hidden", [](Frame& f) { f.items.erase(f.items.begin() + kUnder); }, D::Nothing, true, CoveredFrame},
+        {"a picture across the cover's edge moves", [](Frame& f) { f.items[kAcross].draw.dest.x += 4.3f; }, D::Areas, true, CoveredFrame},
+        {"a picture over the cover moves", [](Frame& f) { f.items[kAbove].draw.dest.y += 6; }, D::Areas, true, CoveredFrame},
+        {"a picture under the cover moves out from under it", [](Frame& f) { f.items[kUnder].draw.dest.y += 60; }, D::Areas, true, CoveredFrame},
+        {"the cover is taken away", [](Frame& f) { f.items.erase(f.items.begin() + kCover); }, D::Areas, true, CoveredFrame},
+        {"the cover fades a little", [](Frame& f) { f.items[kCover].draw.tint.a = 0.9f; }, D::Areas, true, CoveredFrame},
+        {"the cover moves aside", [](Frame& f) { f.items[kCover].draw.dest.x += 25; }, D::Areas, true, CoveredFrame},
+        {"the cover's pixels turn see-through", [](Frame& f) {
+             // The same picture, so the frame told again afterwards shows it see-through too.
+             PixelImage veil(30, 20);
+             for (int y = 0; y < 20; ++y)
+                 for (int x = 0; x < 30; ++x) veil.Set(x, y, {200, 40, 90, 180});
+             f.items[kCover].sprite->texture()->SetPixels(std::move(veil));
+         }, D::Areas, false, CoveredFrame},
+        {"the cover is clipped to its upper half", [](Frame& f) { f.items[kCover].clip = {0, 0, kWidth, 60}; }, D::Areas, true, CoveredFrame},
+        {"the cover turns a little", [](Frame& f) { f.items[kCover].draw.rotationDegrees = 4; }, D::Areas, true, CoveredFrame},
     };
 }
 
@@ -164,18 +232,21 @@ TEST(FrameChangesTest, EachChangeShowsInTheNextFrameAsDrawingTheWholeFrameWouldS
     for (const Change& change : Changes()) {
         SCOPED_TRACE(change.name);
         TwinScreens screen(kWidth, kHeight);
-        const Frame base = BaseFrame();
+        const Frame base = change.base();
         Tell(screen, base);
         Tell(screen, base);
         const PixelImage before = screen.ReadPixels();
+        EXPECT_EQ(before.rgba, DrawnOneByOne(base).rgba);
         const int shown = screen.presentCount();
 
         Frame changed = base;
         change.apply(changed);
         Tell(screen, changed);
+        const bool shows = change.drawn != FrameReport::Drawn::Nothing;
         EXPECT_EQ(screen.lastFrame().drawn, change.drawn);
-        EXPECT_EQ(screen.presentCount(), shown + 1);
-        EXPECT_TRUE(Differ(screen.ReadPixels(), before));
+        EXPECT_EQ(screen.presentCount(), shown + (shows ? 1 : 0));
+        EXPECT_EQ(Differ(screen.ReadPixels(), before), shows);
+        EXPECT_EQ(screen.ReadPixels().rgba, DrawnOneByOne(changed).rgba);
         EXPECT_TRUE(screen.Agree());
 
         // The same changed frame again: nothing to draw.
@@ -187,6 +258,7 @@ TEST(FrameChangesTest, EachChangeShowsInTheNextFrameAsDrawingTheWholeFrameWouldS
         if (change.undone) {
             EXPECT_FALSE(Differ(screen.ReadPixels(), before));
         }
+        EXPECT_EQ(screen.ReadPixels().rgba, DrawnOneByOne(base).rgba);
         EXPECT_TRUE(screen.Agree());
     }
 }
