@@ -23,8 +23,6 @@ struct StartUpHooks {
     std::function<void()> gameServiceAchievementUI;
 
     // ---- Consent ----
-    // UIManager.GDPRCheck(region): the region asks for consent. Empty: no region does (false).
-    std::function<bool(const std::string& region)> uiManagerGDPRCheck;
     // PopupList.OpenPopup_Agree(agree_GDPR_KO / agree_GDPR_EU); its button goes on with the start-up. Empty:
     // there is no popup to wait for, so the start-up goes on at once.
     std::function<void()> popupListOpenAgree_KO;

@@ -10,6 +10,7 @@
 #include "game/TutorialManager.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/CompletionRewardPopup.h"
+#include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -47,6 +48,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterRewardPopups(*list);
     RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
+    RegisterConsentPopups(*list, popupCanvas);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
@@ -54,6 +56,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
+    WireConsentHooks(game);
     WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };

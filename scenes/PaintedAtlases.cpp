@@ -14,6 +14,7 @@
 #include "scenes/PopupPainting.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/RewardPainting.h"
+#include "scenes/TabPainting.h"
 #include "scenes/TitlePainting.h"
 #include "scenes/TrophyTemplate.h"
 #include "scenes/TutorialPainting.h"
@@ -35,6 +36,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kTabAtlas, PaintTabSprites},
         {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
