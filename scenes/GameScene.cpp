@@ -37,6 +37,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
+#include "scenes/ServicesScene.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
@@ -426,6 +427,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     if (objects.gameManager->runStartUp) {
         WireLevelHooks(objects);
         WirePopupHooks(*objects.gameManager);
+        BuildServices(managers, objects);
     }
     return objects;
 }

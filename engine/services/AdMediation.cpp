@@ -118,12 +118,13 @@ private:
 };
 
 bool ShowVideo(AdService& service) {
-    // The back key and the close button both end the video early; the screen is known only once made.
+    // Its close button ends the video early; the back key does nothing while a video plays, as on a phone.
+    // The screen is known only once made.
     auto screen = std::make_shared<Ref<VideoScreen>>();
     auto closeEarly = [screen] {
         if (VideoScreen* s = screen->Get()) s->End(false);
     };
-    GameObject* root = ServiceScreens::OpenCovering("RewardedVideo", closeEarly);
+    GameObject* root = ServiceScreens::OpenCovering("RewardedVideo");
     if (!root) return false;
     auto* video = root->AddComponent<VideoScreen>();
     *screen = video;

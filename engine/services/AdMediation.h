@@ -3,8 +3,8 @@
 // initialised with the application key it has a video ready; a video is a short countdown drawn over the
 // whole game ("Video 3", "Video 2", "Video 1") on real time, so a paused game does not hold it, and it covers
 // the app as a phone's video does (taps land on it, key presses never reach the game). Watched to the end it
-// reports ended, rewarded and closed; its "Close" button (or the back key) ends it early with closed only,
-// and no reward. While a video shows, none is available.
+// reports ended, rewarded and closed; its "Close" button ends it early with closed only, and no reward
+// (the back key does nothing while a video plays). While a video shows, none is available.
 //
 // Every call and every callback is written to the service journal (the key only as "set (n characters)").
 // Callbacks reach the subscriber on the main loop, at the start of the frame after the event, never inside

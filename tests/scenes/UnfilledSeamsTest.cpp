@@ -21,8 +21,6 @@ TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
         "EventManager.hooks.calendarManagerClearStayCurrent",   // the daily calendar screen
         "EventManager.hooks.calendarManagerShowReward",         // the daily calendar screen
         "EventManager.hooks.jigsawScreenPieceCleared",          // the jigsaw screen
-        "UIManager.pushManagerDailyRewardPush",                 // the local reminders (PushManager)
-        "UIManager.pushManagerPushAgree",                       // the local reminders (PushManager)
     };
     EXPECT_EQ(SeamBase::Unfilled(), waiting);
 }
