@@ -13,6 +13,9 @@
 #include "foundation/UserData.h"
 #include "services/SDKManager.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/PopupType.h"
 
 namespace {
 
@@ -155,6 +158,25 @@ TEST_F(AnalyticsEventsTest, TheTenthAppOpenAndTheTenthVideoShownEachSendTheirMil
         c.send();  // the eleventh: counted, no milestone
         EXPECT_EQ(Times(c.milestone), before + 1);
         EXPECT_EQ(UserData::LoadData(c.count, 0), 11);
+    }
+}
+
+TEST_F(AnalyticsEventsTest, TheFailPopupsButtonsReportTheChoice) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (const char* choice : {"retry", "close"}) {
+        SCOPED_TRACE(choice);
+        PopupList& popups = *PopupList::Instance();
+        popups.OpenPopup_Game(popups.middle_Fail, false);
+        MiddlePopupSetter* popup = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            popup = dynamic_cast<MiddlePopupSetter*>(popups.currentMiddlePopupSetter.Get());
+            return popup && popup->popupType == PopupType::LEVEL_FAIL;
+        }));
+        Game()->level = 7;
+        if (std::string(choice) == "retry") popup->OnButton_Game_Fail_Retry();
+        else popup->OnButton_Game_Fail_Close();
+        EXPECT_EQ(Sent("MapAnalytics", "LogEvent", "c_scene_fail"), Expected("c_scene_fail", {"0007", choice}));
+        Step(FramesFor(2));
     }
 }
 
