@@ -10,9 +10,14 @@
 #include "engine/core/Log.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/ServiceJournal.h"
+#include "foundation/CollectionDefine.h"
 #include "foundation/UserData.h"
+#include "game/BubbleShooter.h"
+#include "meta/RewardManager.h"
 #include "services/AdMediationManager.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/ButtonRewardSetter.h"
+#include "ui/PanelRewardSetter.h"
 #include "ui/CleanButton.h"
 #include "ui/MainButtonManager.h"
 #include "ui/MiddlePopupSetter.h"
@@ -91,6 +96,33 @@ TEST_F(RewardedVideoAdsTest, TheLevelRewardsVideoPaysItAgainAndShowsTheAfterVide
     EXPECT_EQ(game.coin, coins + 7);
     EXPECT_FALSE(popup.subItem[5]->activeSelf());
     EXPECT_TRUE(popup.subItem[6]->activeSelf());
+}
+
+TEST_F(RewardedVideoAdsTest, AnEventRewardsVideoPaysItsVideoBonusThroughItsOwnSlot) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
+    // The second jigsaw picture completed, with a bonus for a video.
+    RewardManager::Instance()->SetRewardItem("Picture done!", CollectionDefine::ClearBonus_JigsawPuzzle[1],
+                                             CollectionDefine::ClearBonus_JigsawPuzzle_Reward[1]);
+    PopupList& popups = *PopupList::Instance();
+    popups.OpenPopup_Fullscreen(popups.fullscreen_Reward);
+    Step(30);
+    ASSERT_NE(RewardManager::Instance()->currentPanelReward.Get(), nullptr) << "the reward popup did not open";
+    const auto boosters = Shooter()->specialBubbleCount;
+    int coins = Game()->coin;
+    auto expected = boosters;
+    for (const RewardRow& row : CollectionDefine::ClearBonus_JigsawPuzzle_Reward[1]) {
+        if (row.kind == RewardRow::Coin) coins += row.count;
+        else expected[static_cast<std::size_t>(row.kind)] += row.count;
+    }
+    RewardManager::Instance()->currentButtonReward->RequestAD_RewardVideo();
+    ASSERT_NO_FATAL_FAILURE(WatchVideo());
+    EXPECT_EQ(Ads().rewardNum, AdMediationManager::kRewardPopupSlot);
+    EXPECT_EQ(Shooter()->specialBubbleCount, expected);
+    EXPECT_EQ(Game()->coin, coins);
+    EXPECT_NE(expected, boosters);
+    // None of the six slots was paid for it.
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Info, "Reward slot : "), 0);
 }
 
 TEST_F(RewardedVideoAdsTest, AShowThatFailsCountsNoViewAndItsLateRewardPaysNothing) {
