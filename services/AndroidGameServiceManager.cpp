@@ -7,6 +7,7 @@
 #include "foundation/Debug.h"
 #include "foundation/UserData.h"
 #include "services/GameServiceIds.h"
+#include "services/IosGameServiceManager.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void AndroidGameServiceManager::StartGameServiceActivate() {
     engine::GameServicesConfig config;
     config.savedGames = true;
     config.achievementIds = GameServiceIds::achievementID();
+    config.leaderboardIds = {IosGameServiceManager::leader_board_id_0, IosGameServiceManager::leader_board_id_1};
     engine::GameServices::Configure(config);
     engine::GameServices::SetDebugLog(true);
     engine::GameServices::Activate();
