@@ -161,6 +161,15 @@ TEST_F(AnalyticsEventsTest, TheTenthAppOpenAndTheTenthVideoShownEachSendTheirMil
     }
 }
 
+TEST_F(AnalyticsEventsTest, ABoosterStockThatChangesReportsTheBooster) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    Shooter()->SpecialBubbleCountControl(2, 3);
+    EXPECT_EQ(Sent("MapAnalytics", "LogEvent", "c_item_get"), Expected("c_item_get", {"in_game", "0007", "2"}));
+    const int before = Times("c_item_get");
+    Shooter()->SpecialBubbleCountControl(1, 0);  // no change, no event
+    EXPECT_EQ(Times("c_item_get"), before);
+}
+
 TEST_F(AnalyticsEventsTest, TheFailPopupsButtonsReportTheChoice) {
     ASSERT_NO_FATAL_FAILURE(Play());
     for (const char* choice : {"retry", "close"}) {
