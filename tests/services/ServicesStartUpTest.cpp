@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/ServiceJournal.h"
 #include "foundation/UserData.h"
 #include "services/ServiceKeys.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/PopupType.h"
 
 namespace {
 
@@ -90,6 +94,32 @@ TEST_F(ServicesStartUpTest, TheWrappersStartInTheirOrderAndTheSequenceRunsOnItsT
     const std::vector<JournalEntry> done = Journal();
     EXPECT_GE(Find(done, "Attribution", "SendEvent", "user_app_open"), 0);
     EXPECT_GE(Find(done, "TypedAnalytics", "LogEvent", "user_app_open"), 0);
+}
+
+TEST_F(ServicesStartUpTest, WhileTheAgreementWaitsNoServiceIsStartedAndItsAcceptStartsThem) {
+    UserData::DeleteData("AGREEMENT_EU");
+    ASSERT_TRUE(engine::Device::SetRegionOverride("DE"));
+    engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
+    Step();
+    auto agreement = [] {
+        auto* popup = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get());
+        return popup && popup->popupType == PopupType::GDPR ? popup : nullptr;
+    };
+    const bool asked = StepUntil([&] { return agreement() != nullptr; });
+    engine::Device::SetRegionOverride("");
+    ASSERT_TRUE(asked);
+    // However long the player reads, nothing of the start sequence runs and no consent is recorded.
+    Step(FramesFor(10));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Info, "[SDKManager.SDKStart]"));
+    EXPECT_EQ(Find(Journal(), "AdMediation", "Init"), -1);
+    EXPECT_EQ(Find(Journal(), "Social", "SetAutoLogAppEventsEnabled"), -1);
+    EXPECT_FALSE(UserData::LoadData("IsAgreeTracking", false));
+
+    Step(FramesFor(1));
+    Tap(agreement()->gameObject()->Find("AgreeButton"));
+    EXPECT_TRUE(UserData::LoadData("IsAgreeTracking", false));
+    EXPECT_TRUE(StepUntil([this] { return Find(Journal(), "AdMediation", "Init") >= 0; }, FramesFor(30)));
+    EXPECT_GE(Find(Journal(), "Social", "SetAutoLogAppEventsEnabled"), 0);
 }
 
 TEST_F(ServicesStartUpTest, NoKeyIsWrittenToAnyLogLineOrTheJournalDuringAStartUp) {
