@@ -36,8 +36,8 @@
 #include "scenes/BoosterControls.h"
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
+#include "scenes/GalleryScreens.h"
 #include "scenes/GameSceneWiring.h"
-#include "scenes/ServicesScene.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
@@ -45,6 +45,7 @@
 #include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
+#include "scenes/ServicesScene.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
 #include "scenes/TestPanel.h"
@@ -239,7 +240,9 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = RowBlast(effectBox);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    auto* themes = mode->AddComponent<GameThemes>();
+    SetModeButtonThemes(*themes);
+    SetJigsawPieceThemes(*themes);
     SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
@@ -293,6 +296,7 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     popups->AddComponent<PopupCanvasFit>();
     BuildPopups(scene, popups);
     BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
+    BuildGalleryParts(scene);
     ui.popupCanvas = popups;
     objects.gameManager->topPopupCanvas = popups;
     objects.gameManager->bottomPopupCanvas = popups;

@@ -7,6 +7,7 @@
 #include "scenes/BonusPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
+#include "scenes/GalleryPainting.h"
 #include "scenes/HintPainting.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMapPainting.h"
@@ -36,6 +37,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kGalleryAtlas, PaintGallerySprites},
         {kTabAtlas, PaintTabSprites},
         {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},

@@ -16,11 +16,8 @@ using UnfilledSeamsTest = LaunchedGameTest;
 TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
     Launch();
     const std::vector<std::string> waiting{
-        "CollectionManager.hooks.galleryModuleInitialize",      // the gallery's picture tiles
-        "EventManager.hooks.adventureScreenStepCleared",        // the adventure screen
         "EventManager.hooks.calendarManagerClearStayCurrent",   // the daily calendar screen
         "EventManager.hooks.calendarManagerShowReward",         // the daily calendar screen
-        "EventManager.hooks.jigsawScreenPieceCleared",          // the jigsaw screen
     };
     EXPECT_EQ(SeamBase::Unfilled(), waiting);
 }
