@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/services/RewardedVideo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Format.h"
@@ -20,7 +19,6 @@
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
-#include "ui/RewardVideo.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -159,14 +157,6 @@ void RegisterBonusPopups(PopupList& popups) {
     popups.middle_DailyBonus = BonusPopupNames::dailyBonus;
     popups.middle_LuckySpin = BonusPopupNames::luckySpin;
     popups.middle_FreeCoin = BonusPopupNames::freeCoin;
-}
-
-void WireRewardVideos() {
-    RewardVideo::request = [](int slot) {
-        engine::RewardedVideo::Show(slot, [](int watched) {
-            if (UIManager* ui = engine::FindObjectOfType<UIManager>(true)) ui->OnButton_GetReward(watched);
-        });
-    };
 }
 
 }  // namespace scenes

@@ -21,7 +21,5 @@ inline constexpr int kLuckySpinAgainVideoSlot = 2; // the prize once more
 // Registers the three templates (painting their pictures on the first call of the run) and gives the
 // register their names.
 void RegisterBonusPopups(PopupList& popups);
-// Rewarded videos play on the engine's stand-in; one watched to the end pays its slot through the shell.
-void WireRewardVideos();
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
+#include "services/AdMediationManager.h"
 #include "ui/ButtonRewardSetter.h"
 #include "ui/CleanButton.h"
 #include "ui/LocalizingText.h"
@@ -123,6 +124,7 @@ GameObject* CreateRewardPopup(GameObject* parent) {
     AddLabel(ask, 26, TextAlign::MiddleCenter, Color::White(), true)->wrap = true;
     ask->AddComponent<LocalizingText>()->localizingIndex = kTextWatchVideo;
     auto* button = videoButton->AddComponent<ButtonRewardSetter>();
+    button->rewardSlot = AdMediationManager::kRewardPopupSlot;
     BuildDisplay(videoButton, "Bonus", -30, button->display);
     engine::Ref<ButtonRewardSetter> asker = button;
     videoButton->AddComponent<CleanButton>()->onClicked.AddListener([asker] {

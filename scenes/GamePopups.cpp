@@ -57,7 +57,6 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
     WireConsentHooks(game);
-    WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

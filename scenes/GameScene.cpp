@@ -37,8 +37,8 @@
 #include "scenes/BoosterControls.h"
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
-#include "scenes/GameSceneWiring.h"
 #include "scenes/GalleryScreens.h"
+#include "scenes/GameSceneWiring.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
@@ -46,6 +46,7 @@
 #include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
+#include "scenes/ServicesScene.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
 #include "scenes/TestPanel.h"
@@ -435,6 +436,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     if (objects.gameManager->runStartUp) {
         WireLevelHooks(objects);
         WirePopupHooks(*objects.gameManager);
+        BuildServices(managers, objects);
     }
     return objects;
 }

@@ -2,10 +2,12 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "foundation/GlobalDefine.h"
 #include "game/CellMaker.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "services/SDKManager.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
@@ -20,6 +22,11 @@ void LeaveLevel(GameManager& game, UIManager& ui) {
 
 void Report(const std::function<void(std::string_view)>& hook, std::string_view choice) {
     if (hook) hook(choice);
+}
+
+// The fail popup's choice, for the analytics.
+void ReportFail(std::string_view choice) {
+    if (SDKManager* sdk = engine::FindObjectOfType<SDKManager>()) sdk->SendAnalytics_C_Scene_Fail(choice);
 }
 
 }  // namespace
@@ -58,9 +65,13 @@ void MiddlePopupSetter::OnButton_Game_Fail_Close() {
     game->gameMode()->OpenWindow_PerGameType();
     game->CloseFailWindow();
     ui->LevelScrollPosSet();
+    ReportFail("close");
 }
 
-void MiddlePopupSetter::OnButton_Game_Fail_Retry() { OnButton_Game_Retry(); }
+void MiddlePopupSetter::OnButton_Game_Fail_Retry() {
+    OnButton_Game_Retry();
+    ReportFail("retry");
+}
 
 void MiddlePopupSetter::OnButton_Game_OutOfShots_Close() {
     CloseTo(GlobalDefine::window_fail);

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
@@ -73,6 +74,8 @@ TEST_F(RewardFlow, AFirstClearThatPaysShowsTheRewardAndThenTheClearPopup) {
 
 TEST_F(RewardFlow, AVideoPaysTheLevelRewardAgainOnce) {
     LaunchReturning(kCoinLevel - 1);
+    // The ad service has its first video some seconds into the run, once the start sequence has readied it.
+    ASSERT_TRUE(StepUntil([] { return engine::AdMediation::IsRewardedVideoAvailable(); }, FramesFor(10))) << "no video came";
     const int coins = Game()->coin;
     PressPlay();
     ClearLevelInPlay();

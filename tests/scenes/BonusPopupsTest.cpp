@@ -2,7 +2,7 @@
 // countdowns and badges, the daily bonus collected once with its reward view and the video that pays the next
 // day twice, the lucky wheel stopped on the segment it pays, the wheel's wait cut by a video, a free-coin
 // video, the back key on each, and each reward slot paid once however often its video is reported. Videos are
-// the engine's stand-in, which plays a few seconds of real time. With PLIMBERRY_BONUS_SHOT=dir set, each popup
+// the engine's ad stand-in, which plays a few seconds of real time. With PLIMBERRY_BONUS_SHOT=dir set, each popup
 // is drawn at 720 x 1280 and 1080 x 2340 and saved there to be looked at.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/services/RewardedVideo.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Text.h"
 #include "foundation/DateTicks.h"
 #include "foundation/GlobalDefine.h"
@@ -103,8 +103,15 @@ protected:
     void Settle() { Step(FramesFor(Ui()->openWindowDelay.seconds) + 1); }
     // Steps through the stand-in video to its end, and the frame its reward is paid in.
     void WatchVideo() {
-        ASSERT_TRUE(engine::RewardedVideo::IsPlaying()) << "no video plays";
-        ASSERT_TRUE(StepUntil([] { return !engine::RewardedVideo::IsPlaying(); }, FramesFor(engine::RewardedVideo::kSeconds) + 5));
+        ASSERT_TRUE(engine::AdMediation::IsShowing()) << "no video plays";
+        ASSERT_TRUE(StepUntil([] { return !engine::AdMediation::IsShowing(); }, FramesFor(engine::AdMediation::kVideoSeconds) + 5));
+        Step();
+    }
+    // The game, with its ad service ready at once rather than seconds into the run as the start sequence
+    // readies it.
+    void Launch() {
+        ASSERT_NO_FATAL_FAILURE(LaunchedGameTest::Launch());
+        engine::AdMediation::Init("");
         Step();
     }
     std::string Text(int index) const { return LanguageManager::Instance()->GetText(index); }
@@ -347,7 +354,7 @@ TEST_F(BonusPopupsTest, AFreeCoinVideoPaysTenCoinsAndTheDaysLastOneABooster) {
 
     // A sixth asks for no video.
     coins->OnButton_FreeCoin();
-    EXPECT_FALSE(engine::RewardedVideo::IsPlaying());
+    EXPECT_FALSE(engine::AdMediation::IsShowing());
     EXPECT_EQ(Held(), expected);
 }
 

@@ -18,8 +18,6 @@ TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
     const std::vector<std::string> waiting{
         "EventManager.hooks.calendarManagerClearStayCurrent",   // the daily calendar screen
         "EventManager.hooks.calendarManagerShowReward",         // the daily calendar screen
-        "UIManager.pushManagerDailyRewardPush",                 // the local reminders (PushManager)
-        "UIManager.pushManagerPushAgree",                       // the local reminders (PushManager)
     };
     EXPECT_EQ(SeamBase::Unfilled(), waiting);
 }
