@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
 #include "ui/MiddlePopupSetter.h"
+#include "ui/PageAddresses.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
@@ -210,6 +212,29 @@ TEST_F(MainTabsTest, TheSwitchesAreKeptAfterARestart) {
     EXPECT_FALSE(Game()->audioManager->musicAudioSource->mute);
     EXPECT_EQ(engine::RecordingAudioBackend::Current()->Count("popSound"), 1);
     EXPECT_TRUE(UserData::LoadData("SETTINGS_SOUND_ON", false));
+}
+
+// The links leave for the player's mail program or browser (headless: the address is logged); back in the
+// game the settings' back key works again.
+TEST_F(MainTabsTest, TheLinksOpenTheirAddressesAndLeaveTheBackKeyWorking) {
+    Launch();
+    OpenSettings();
+    struct Link {
+        const char* row;
+        std::string address;
+    };
+    const Link links[] = {{"Contact", "mailto:" + PageAddresses::SupportMail() + "?subject="},
+                          {"Privacy", PageAddresses::PrivacyPolicy()},
+                          {"MoreGames", PageAddresses::MakerPage()}};
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.row);
+        engine::Log::ClearEntries();
+        TapAndSettle(SettingsRow(link.row));
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "OpenURL (headless, not opened): " + link.address));
+        EXPECT_EQ(Ui()->currentWindow, GlobalDefine::window_setting);
+    }
+    BackKey();
+    EXPECT_EQ(ShownPages(), std::vector<std::string>{"MainTab"});
 }
 
 TEST_F(MainTabsTest, ANewLanguageRewritesEveryTextInViewAtOnce) {
