@@ -23,6 +23,7 @@
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
+#include "scenes/BonusPainting.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "ui/CleanButton.h"
 #include "ui/DailyBonusSetter.h"
@@ -83,7 +84,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
-    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/MapArea/") + name); }
+    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/BonusShelf/") + name); }
 
     // Taps the main screen's bonus button and waits for its popup to settle.
     void OpenFromMain(const char* button, PopupType type) {
@@ -463,6 +464,35 @@ TEST_F(BonusPopupsTest, EachRewardSlotPaysItsRewardOnceWhileItsOfferStands) {
 }
 
 // ---- How they look ----
+
+// Every day's prize, pictures and counts, stands inside its day's plate, clear of the plate's rim: the last
+// day's three prizes once pushed their counts onto it.
+TEST_F(BonusPopupsTest, EachDaysPrizeStandsInsideItsPlate) {
+    constexpr float kRim = 6;  // canvas units
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenFromMain("DailyBonusButton", PopupType::DAILY_BONUS));
+    Step(FramesFor(0.5));
+    auto* daily = Popup()->GetComponent<DailyBonusSetter>();
+    for (int day = 0; day < G::DAILYBONUS_COUNT; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        GameObject* cell = daily->dailyItemSetters[static_cast<std::size_t>(day)]->gameObject();
+        const engine::Rect plate = ScreenRect(cell);
+        const float perUnit = plate.width / scenes::kDayCellSize.x;
+        const float left = plate.x + kRim * perUnit, right = plate.x + plate.width - kRim * perUnit;
+        const std::size_t rows = G::presentListDailyBonus[static_cast<std::size_t>(day)].size();
+        for (std::size_t i = 0; i < rows; ++i) {
+            const engine::Rect picture = ScreenRect(cell->Find("Prize/Item_" + std::to_string(i)));
+            EXPECT_GE(picture.x, left) << i;
+            EXPECT_LE(picture.x + picture.width, right) << i;
+            auto* count = cell->Find("Prize/Count_" + std::to_string(i))->GetComponent<engine::Text>();
+            const float centre = ScreenRect(count->gameObject()).Center().x;
+            const float half = 0.5f * count->preferredWidth() * perUnit;
+            ASSERT_GT(half, 0) << "the count " << i << " was never drawn";
+            EXPECT_GE(centre - half, left) << count->text;
+            EXPECT_LE(centre + half, right) << count->text;
+        }
+    }
+}
 
 TEST_F(BonusPopupsTest, EachPopupFitsThePhonesScreens) {
     struct Size {
