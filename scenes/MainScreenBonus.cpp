@@ -57,6 +57,9 @@ Built Button(GameObject* shelf, std::size_t index) {
     engine::Text* label =
         AddLabel(PlacedChild("Time", tag, {0.5f, 0.5f}, {kTagSizeSmall.x - 12, kTagSizeSmall.y - 4}, {0, 1}), 21, engine::TextAlign::MiddleCenter,
                  popup::kGoldText, true);
+    // "Collect!" and "Spin!" run longer in some languages: they are set smaller to stay on the tag.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 12;
     GameObject* badge = PlacedChild("Badge", root, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {kBonusButtonSize * 0.36f, 4});
     popup::Picture(badge, BonusSpriteNames::badge);
     badge->SetActive(false);

@@ -29,8 +29,8 @@ Text::Key Text::CurrentKey(float pixelsPerUnit) const {
     const RectTransform* rt = rectTransform();
     const Vector2 size = rt ? rt->size() : Vector2{};
     const Color tint = drawnColor();
-    return {text, fontSize, bold, alignment, wrap, lineSpacing, supportRichText, FaceLanguage(),
-            tint.r, tint.g, tint.b, size.x, size.y, pixelsPerUnit};
+    return {text, fontSize, bold, alignment, wrap, resizeTextForBestFit, resizeTextMinSize, lineSpacing, supportRichText,
+            FaceLanguage(), tint.r, tint.g, tint.b, size.x, size.y, pixelsPerUnit};
 }
 
 TextRequest Text::BuildRequest(float pixelsPerUnit) const {
@@ -52,13 +52,28 @@ TextRequest Text::BuildRequest(float pixelsPerUnit) const {
     return request;
 }
 
+TextImage Text::Rasterize(float pixelsPerUnit, float boxWidth) const {
+    TextRequest request = BuildRequest(pixelsPerUnit);
+    TextImage image = RasterizeText(request);
+    if (!resizeTextForBestFit || wrap) return image;
+    const float room = boxWidth * pixelsPerUnit;
+    const int smallest = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * pixelsPerUnit)));
+    // Each try scales the size by how far the text overran, and at least a pixel smaller.
+    while (image.preferredWidth > room && request.pixelSize > smallest) {
+        const int scaled = static_cast<int>(std::floor(static_cast<float>(request.pixelSize) * room / image.preferredWidth));
+        request.pixelSize = std::max(smallest, std::min(scaled, request.pixelSize - 1));
+        image = RasterizeText(request);
+    }
+    return image;
+}
+
 void Text::Draw(const UiDrawContext& context) {
     const RectTransform* rt = rectTransform();
     if (!rt || text.empty() || context.canvasScale <= 0) return;
     const float scale = context.canvasScale;
     Key key = CurrentKey(scale);
     if (!picture || !(key == cachedKey)) {
-        TextImage image = RasterizeText(BuildRequest(scale));
+        TextImage image = Rasterize(scale, rt->size().x);
         ++rasterisations;
         lastPreferred = {image.preferredWidth / scale, image.preferredHeight / scale};
         picture = image.pixels.empty() ? nullptr : Sprite::Create(Texture::Create(std::move(image.pixels)));

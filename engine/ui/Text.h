@@ -18,6 +18,10 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
+    // A text that stays on its lines and is wider than its rectangle is set smaller until it fits, down to
+    // `resizeTextMinSize` (canvas units): a caption whose translation runs long keeps inside its button.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
     float lineSpacing = 1.f;
     bool supportRichText = true;
     // The language whose face the text takes; empty (the default) follows DefaultLanguage(), so every
@@ -30,7 +34,8 @@ public:
     // `language`, or the default when it is empty.
     const std::string& FaceLanguage() const { return language.empty() ? DefaultLanguage() : language; }
 
-    // The laid-out size in canvas units, as of the last picture (0 before the first).
+    // The laid-out size in canvas units, as of the last picture (0 before the first); with best fit, that
+    // of the size it was set at.
     float preferredWidth() const { return lastPreferred.x; }
     float preferredHeight() const { return lastPreferred.y; }
     // How many times the text has been rasterised (the cache at work).
@@ -49,6 +54,8 @@ private:
         bool bold = false;
         TextAlign alignment = TextAlign::UpperLeft;
         bool wrap = true;
+        bool bestFit = false;
+        int minSize = 0;
         float lineSpacing = 1;
         bool richText = true;
         std::string language;
@@ -57,6 +64,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(float pixelsPerUnit) const;
+    // The picture at `pixelsPerUnit`, set smaller to fit `boxWidth` (canvas units) when best fit asks for it.
+    TextImage Rasterize(float pixelsPerUnit, float boxWidth) const;
 
     Key cachedKey;
     std::shared_ptr<Sprite> picture;

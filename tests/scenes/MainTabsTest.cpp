@@ -281,6 +281,37 @@ TEST_F(MainTabsTest, ANewLanguageRewritesEveryTextInViewAtOnce) {
     EXPECT_TRUE(LanguageManager::Instance()->toggleArray[kKorean]->isOn());
 }
 
+// In every language the footer's captions, the chosen tab's and the others', and the bonus buttons' tags stay
+// inside their plates: a long word ("Einstellungen") is set smaller rather than run off the screen.
+TEST_F(MainTabsTest, TheFooterAndBonusCaptionsFitInEveryLanguage) {
+    Launch();
+    LanguageManager& languages = *LanguageManager::Instance();
+    const auto captionsIn = [this](int chosen) {
+        std::vector<engine::Text*> texts;
+        for (int tab = 0; tab < 5; ++tab)
+            texts.push_back(FooterTab(tab)->Find(tab == chosen ? "Selected/Caption" : "Idle/Caption")->GetComponent<engine::Text>());
+        if (chosen == 0)
+            for (const char* button : {"DailyBonusButton", "LuckySpinButton", "FreeCoinButton"})
+                texts.push_back(Page("MainTab")->Find(std::string("BonusShelf/") + button + "/Tag/Time")->GetComponent<engine::Text>());
+        return texts;
+    };
+    for (const int chosen : {0, 4}) {
+        if (chosen == 4) OpenSettings();
+        const std::vector<engine::Text*> texts = captionsIn(chosen);
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            for (engine::Text* text : texts) {
+                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->parent()->name + " \"" + text->text + "\"");
+                ASSERT_TRUE(text->gameObject()->activeInHierarchy());
+                const float room = dynamic_cast<engine::RectTransform*>(text->transform())->size().x;
+                EXPECT_GT(text->preferredWidth(), 0);
+                EXPECT_LE(text->preferredWidth(), room + 0.5f);
+            }
+        }
+    }
+}
+
 TEST_F(MainTabsTest, HelpCardsOpenTheirTutorialAndCloseBackToTheHelp) {
     Launch();
     OpenSettings();
