@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -17,6 +18,7 @@
 #include "ui/CleanButton.h"
 #include "ui/DailyBonusSetter.h"
 #include "ui/DailyItemSetter.h"
+#include "ui/LocalizingText.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
@@ -145,9 +147,25 @@ GameObject* BuildDailyBonus(GameObject* parent, const std::string& path) {
 
 namespace {
 
+// Every translated text of a bonus popup keeps inside its place in every language: set smaller where the
+// translation runs long.
+void FitTranslatedTexts(engine::GameObject* popup) {
+    std::vector<LocalizingText*> texts;
+    popup->GetComponentsInChildren(texts, true);
+    for (LocalizingText* bound : texts)
+        if (engine::Text* text = bound->gameObject()->GetComponent<engine::Text>()) {
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = 14;
+        }
+}
+
 void Register(const std::string& format, const char* name, engine::GameObject* (*build)(engine::GameObject*, const std::string&)) {
     const std::string path = Format(format, name);
-    engine::Templates::Register(path, [path, build](engine::GameObject* parent) { return build(parent, path); });
+    engine::Templates::Register(path, [path, build](engine::GameObject* parent) {
+        engine::GameObject* popup = build(parent, path);
+        if (popup) FitTranslatedTexts(popup);
+        return popup;
+    });
 }
 
 }  // namespace

@@ -52,15 +52,20 @@ TextRequest Text::BuildRequest(float pixelsPerUnit) const {
     return request;
 }
 
-TextImage Text::Rasterize(float pixelsPerUnit, float boxWidth) const {
+TextImage Text::Rasterize(float pixelsPerUnit, Vector2 box) const {
     TextRequest request = BuildRequest(pixelsPerUnit);
     TextImage image = RasterizeText(request);
-    if (!resizeTextForBestFit || wrap) return image;
-    const float room = boxWidth * pixelsPerUnit;
+    if (!resizeTextForBestFit) return image;
+    // A line that stays whole must fit the width; wrapped lines, the height.
+    const float room = (wrap ? box.y : box.x) * pixelsPerUnit;
+    const auto needed = [&] { return wrap ? image.preferredHeight : image.preferredWidth; };
     const int smallest = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * pixelsPerUnit)));
-    // Each try scales the size by how far the text overran, and at least a pixel smaller.
-    while (image.preferredWidth > room && request.pixelSize > smallest) {
-        const int scaled = static_cast<int>(std::floor(static_cast<float>(request.pixelSize) * room / image.preferredWidth));
+    // Each try scales the size by how far the text overran (wrapped text by the root, as its area shrinks
+    // with the square), and at least a pixel smaller.
+    while (needed() > room && request.pixelSize > smallest) {
+        const float over = room / needed();
+        const float factor = wrap ? std::sqrt(over) : over;
+        const int scaled = static_cast<int>(std::floor(static_cast<float>(request.pixelSize) * factor));
         request.pixelSize = std::max(smallest, std::min(scaled, request.pixelSize - 1));
         image = RasterizeText(request);
     }
@@ -73,7 +78,7 @@ void Text::Draw(const UiDrawContext& context) {
     const float scale = context.canvasScale;
     Key key = CurrentKey(scale);
     if (!picture || !(key == cachedKey)) {
-        TextImage image = Rasterize(scale, rt->size().x);
+        TextImage image = Rasterize(scale, rt->size());
         ++rasterisations;
         lastPreferred = {image.preferredWidth / scale, image.preferredHeight / scale};
         picture = image.pixels.empty() ? nullptr : Sprite::Create(Texture::Create(std::move(image.pixels)));

@@ -18,8 +18,9 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
-    // A text that stays on its lines and is wider than its rectangle is set smaller until it fits, down to
-    // `resizeTextMinSize` (canvas units): a caption whose translation runs long keeps inside its button.
+    // A text that does not fit its rectangle is set smaller until it does (a line that stays whole, its
+    // width; wrapped lines, its height), down to `resizeTextMinSize` (canvas units): a caption whose
+    // translation runs long keeps inside its button.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     float lineSpacing = 1.f;
@@ -64,8 +65,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(float pixelsPerUnit) const;
-    // The picture at `pixelsPerUnit`, set smaller to fit `boxWidth` (canvas units) when best fit asks for it.
-    TextImage Rasterize(float pixelsPerUnit, float boxWidth) const;
+    // The picture at `pixelsPerUnit`, set smaller to fit `box` (canvas units) when best fit asks for it.
+    TextImage Rasterize(float pixelsPerUnit, Vector2 box) const;
 
     Key cachedKey;
     std::shared_ptr<Sprite> picture;

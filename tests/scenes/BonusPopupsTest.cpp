@@ -494,6 +494,55 @@ TEST_F(BonusPopupsTest, EachDaysPrizeStandsInsideItsPlate) {
     }
 }
 
+// In every language each text of the three popups and of their reward views keeps inside its place: a line
+// within its width, a wrapped text within its height (a long German offer once ran into the button below it).
+TEST_F(BonusPopupsTest, EveryTextOfThePopupsFitsItsPlaceInEveryLanguage) {
+    SeenJustNow();
+    UserData::SaveData("FORTUNE_WHEEL_TIME_COUNT", 3600);  // the wheel's wait with its video offer
+    Launch();
+    LanguageManager& languages = *LanguageManager::Instance();
+    struct View {
+        const char* name;
+        const char* button;
+        PopupType type;
+        std::function<void()> step;  // on to the view, after the popup opened
+    };
+    const std::vector<View> views{
+        {"daily", "DailyBonusButton", PopupType::DAILY_BONUS, [] {}},
+        {"daily reward", "DailyBonusButton", PopupType::DAILY_BONUS,
+         [this] { Popup()->GetComponent<DailyBonusSetter>()->OnButton_DailyBonusGet(); }},
+        {"spin waiting", "LuckySpinButton", PopupType::LUCKY_SPIN, [] {}},
+        {"coins", "FreeCoinButton", PopupType::FREE_COIN, [] {}},
+        {"coins reward", "FreeCoinButton", PopupType::FREE_COIN, [this] { Ui()->FreeCoin_Reward(); }},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        languages.LanguageSet(LanguageManager::kEnglish);
+        ASSERT_NO_FATAL_FAILURE(OpenFromMain(view.button, view.type));
+        view.step();
+        Step(FramesFor(0.5));
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            std::vector<engine::Text*> texts;
+            Popup()->gameObject()->GetComponentsInChildren(texts);
+            for (engine::Text* text : texts) {
+                if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->name + " \"" + text->text + "\"");
+                const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
+                if (text->wrap) {
+                    EXPECT_LE(text->preferredHeight(), room.y + 0.5f);
+                } else {
+                    EXPECT_LE(text->preferredWidth(), room.x + 0.5f);
+                }
+            }
+        }
+        Popup()->PopupClose();
+        Step(FramesFor(0.6));
+        Ui()->currentWindow = G::window_main;
+    }
+}
+
 TEST_F(BonusPopupsTest, EachPopupFitsThePhonesScreens) {
     struct Size {
         int width, height;

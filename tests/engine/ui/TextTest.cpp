@@ -93,6 +93,19 @@ TEST_F(TextTest, BestFitSetsALongLineSmallerUntilItFitsItsBox) {
             EXPECT_FLOAT_EQ(fitted.draw.dest.width, natural);
         }
     }
+    // Wrapped lines are set smaller until they fit the box's height.
+    label->wrap = true;
+    label->text = "Watch a video to cut the wait by six hours, then spin again!";
+    label->rectTransform()->sizeDelta = {300, 60};
+    DrawOnce();
+    EXPECT_LE(label->preferredHeight(), 60.5f);
+    EXPECT_GT(label->preferredHeight(), 60 * 0.6f) << "set far smaller than it needed";
+    label->resizeTextForBestFit = false;
+    DrawOnce();
+    EXPECT_GT(label->preferredHeight(), 60);
+    label->resizeTextForBestFit = true;
+    label->wrap = false;
+
     // It never goes below its smallest size, even if the text then runs past the box.
     label->text = "A very long caption for a tiny box";
     label->rectTransform()->sizeDelta = {20, 100};
