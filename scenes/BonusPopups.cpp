@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -14,11 +13,11 @@
 #include "scenes/BonusPainting.h"
 #include "scenes/BonusPopupParts.h"
 #include "scenes/PopupPainting.h"
+#include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
 #include "ui/CleanButton.h"
 #include "ui/DailyBonusSetter.h"
 #include "ui/DailyItemSetter.h"
-#include "ui/LocalizingText.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
@@ -147,23 +146,12 @@ GameObject* BuildDailyBonus(GameObject* parent, const std::string& path) {
 
 namespace {
 
-// Every translated text of a bonus popup keeps inside its place in every language: set smaller where the
-// translation runs long.
-void FitTranslatedTexts(engine::GameObject* popup) {
-    std::vector<LocalizingText*> texts;
-    popup->GetComponentsInChildren(texts, true);
-    for (LocalizingText* bound : texts)
-        if (engine::Text* text = bound->gameObject()->GetComponent<engine::Text>()) {
-            text->resizeTextForBestFit = true;
-            text->resizeTextMinSize = 14;
-        }
-}
-
 void Register(const std::string& format, const char* name, engine::GameObject* (*build)(engine::GameObject*, const std::string&)) {
     const std::string path = Format(format, name);
     engine::Templates::Register(path, [path, build](engine::GameObject* parent) {
         engine::GameObject* popup = build(parent, path);
-        if (popup) FitTranslatedTexts(popup);
+        // Every translated text keeps inside its place in every language.
+        if (popup) popup::FitTranslatedTexts(popup);
         return popup;
     });
 }

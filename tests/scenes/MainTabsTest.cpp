@@ -312,6 +312,38 @@ TEST_F(MainTabsTest, TheFooterAndBonusCaptionsFitInEveryLanguage) {
     }
 }
 
+// In every language each text of the settings, language and help screens keeps inside its place: a line
+// within its width, a wrapped text within its height.
+TEST_F(MainTabsTest, EveryTextOfTheSettingsScreensFitsItsPlaceInEveryLanguage) {
+    Launch();
+    OpenSettings();
+    LanguageManager& languages = *LanguageManager::Instance();
+    for (const char* screen : {"SettingsTab", "LanguageTab", "HelpTab"}) {
+        SCOPED_TRACE(screen);
+        if (std::string_view(screen) == "LanguageTab") TapAndSettle(SettingsRow("Language"));
+        if (std::string_view(screen) == "HelpTab") TapAndSettle(SettingsRow("Help"));
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            std::vector<engine::Text*> texts;
+            Page(screen)->GetComponentsInChildren(texts);
+            for (engine::Text* text : texts) {
+                if (!text->gameObject()->activeInHierarchy() || text->text.empty() || text->preferredWidth() == 0) continue;
+                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->parent()->name + "/" + text->gameObject()->name + " \"" +
+                             text->text + "\"");
+                const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
+                if (text->wrap) {
+                    EXPECT_LE(text->preferredHeight(), room.y + 0.5f);
+                } else {
+                    EXPECT_LE(text->preferredWidth(), room.x + 0.5f);
+                }
+            }
+        }
+        languages.LanguageSet(LanguageManager::kEnglish);
+        if (std::string_view(screen) != "SettingsTab") BackKey();
+    }
+}
+
 TEST_F(MainTabsTest, HelpCardsOpenTheirTutorialAndCloseBackToTheHelp) {
     Launch();
     OpenSettings();
