@@ -524,18 +524,7 @@ TEST_F(BonusPopupsTest, EveryTextOfThePopupsFitsItsPlaceInEveryLanguage) {
         for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
             languages.LanguageSet(language);
             Step(2);
-            std::vector<engine::Text*> texts;
-            Popup()->gameObject()->GetComponentsInChildren(texts);
-            for (engine::Text* text : texts) {
-                if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
-                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->name + " \"" + text->text + "\"");
-                const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
-                if (text->wrap) {
-                    EXPECT_LE(text->preferredHeight(), room.y + 0.5f);
-                } else {
-                    EXPECT_LE(text->preferredWidth(), room.x + 0.5f);
-                }
-            }
+            EXPECT_EQ(TextsOutOfPlace(Popup()->gameObject()), std::vector<std::string>{}) << "language " << language;
         }
         Popup()->PopupClose();
         Step(FramesFor(0.6));

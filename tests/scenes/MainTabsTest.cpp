@@ -325,19 +325,7 @@ TEST_F(MainTabsTest, EveryTextOfTheSettingsScreensFitsItsPlaceInEveryLanguage) {
         for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
             languages.LanguageSet(language);
             Step(2);
-            std::vector<engine::Text*> texts;
-            Page(screen)->GetComponentsInChildren(texts);
-            for (engine::Text* text : texts) {
-                if (!text->gameObject()->activeInHierarchy() || text->text.empty() || text->preferredWidth() == 0) continue;
-                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->parent()->name + "/" + text->gameObject()->name + " \"" +
-                             text->text + "\"");
-                const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
-                if (text->wrap) {
-                    EXPECT_LE(text->preferredHeight(), room.y + 0.5f);
-                } else {
-                    EXPECT_LE(text->preferredWidth(), room.x + 0.5f);
-                }
-            }
+            EXPECT_EQ(TextsOutOfPlace(Page(screen)), std::vector<std::string>{}) << "language " << language;
         }
         languages.LanguageSet(LanguageManager::kEnglish);
         if (std::string_view(screen) != "SettingsTab") BackKey();
