@@ -19,7 +19,7 @@ public:
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
     // A text that does not fit its rectangle is set smaller until it does (a line that stays whole, its
-    // width; wrapped lines, its height), down to `resizeTextMinSize` (canvas units): a caption whose
+    // width; wrapped lines, its height, and no word wider than it), down to `resizeTextMinSize` (canvas units): a caption whose
     // translation runs long keeps inside its button.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
@@ -39,6 +39,8 @@ public:
     // of the size it was set at.
     float preferredWidth() const { return lastPreferred.x; }
     float preferredHeight() const { return lastPreferred.y; }
+    // The widest line as drawn, wrapped lines included (0 before the first picture).
+    float laidWidth() const { return lastLaidWidth; }
     // How many times the text has been rasterised (the cache at work).
     int rasterCount() const { return rasterisations; }
 
@@ -71,6 +73,7 @@ private:
     Key cachedKey;
     std::shared_ptr<Sprite> picture;
     Vector2 lastPreferred;
+    float lastLaidWidth = 0;
     int rasterisations = 0;
 };
 

@@ -96,8 +96,8 @@ protected:
         Step(3);
     }
 
-    // The texts under `root` that the screen shows past their places, as "name \"text\"": a line wider than
-    // its rectangle, or wrapped lines taller than it. Only what has been drawn is measured.
+    // The texts under `root` that the screen shows past their places, as "name \"text\"": a line (or a word of
+    // wrapped lines) wider than its rectangle, or wrapped lines taller than it. Only what has been drawn is measured.
     static std::vector<std::string> TextsOutOfPlace(engine::GameObject* root) {
         std::vector<engine::Text*> texts;
         root->GetComponentsInChildren(texts);
@@ -105,7 +105,7 @@ protected:
         for (engine::Text* text : texts) {
             if (!text->gameObject()->activeInHierarchy() || text->text.empty() || text->preferredWidth() == 0) continue;
             const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
-            const bool over = text->wrap ? text->preferredHeight() > room.y + 0.5f : text->preferredWidth() > room.x + 0.5f;
+            const bool over = text->laidWidth() > room.x + 0.5f || (text->wrap && text->preferredHeight() > room.y + 0.5f);
             if (over) out.push_back(text->gameObject()->parent()->name + "/" + text->gameObject()->name + " \"" + text->text + "\"");
         }
         return out;

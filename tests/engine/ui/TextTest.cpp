@@ -103,7 +103,13 @@ TEST_F(TextTest, BestFitSetsALongLineSmallerUntilItFitsItsBox) {
     label->resizeTextForBestFit = false;
     DrawOnce();
     EXPECT_GT(label->preferredHeight(), 60);
+    // A word longer than the box cannot wrap: it is set smaller until it fits the width.
     label->resizeTextForBestFit = true;
+    label->text = "Nutzungsbedingungen";
+    label->rectTransform()->sizeDelta = {200, 64};
+    DrawOnce();
+    EXPECT_LE(label->laidWidth(), 200.5f);
+    EXPECT_GT(label->laidWidth(), 200 * 0.75f);
     label->wrap = false;
 
     // It never goes below its smallest size, even if the text then runs past the box.
