@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
@@ -346,9 +347,11 @@ TEST_F(BonusPopupsTest, AFreeCoinVideoPaysTenCoinsAndTheDaysLastOneABooster) {
     // Noon: twelve hours to midnight.
     EXPECT_EQ(coins->remainTimeText->text.rfind(Text(17) + " 11:59:", 0), 0u) << coins->remainTimeText->text;
 
-    // A sixth asks for no video.
+    // A sixth asks for no video: the button buzzes.
+    engine::RecordingAudioBackend::Current()->Clear();
     coins->OnButton_FreeCoin();
     EXPECT_FALSE(engine::RewardedVideo::IsPlaying());
+    EXPECT_EQ(engine::RecordingAudioBackend::Current()->Count("errorSound"), 1);
     EXPECT_EQ(Held(), expected);
 }
 
