@@ -35,7 +35,12 @@ engine::Text* Note(GameObject* parent, const std::string& name, float y, float h
 }
 
 engine::Text* Line(GameObject* parent, const std::string& name, float y, float height, int fontSize, engine::Color color) {
-    return AddLabel(PlacedChild(name, parent, {0.5f, 0}, {540, height}, {0, y}), fontSize, engine::TextAlign::MiddleCenter, color, true);
+    engine::Text* text =
+        AddLabel(PlacedChild(name, parent, {0.5f, 0}, {540, height}, {0, y}), fontSize, engine::TextAlign::MiddleCenter, color, true);
+    // The time left follows a translated lead-in, which may run long.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 14;
+    return text;
 }
 
 GameObject* Prize(GameObject* parent, const std::string& name, RewardTable rows, Vector2 centre, float icon, int fontSize,

@@ -12,6 +12,7 @@
 #include "scenes/BonusPainting.h"
 #include "scenes/BonusPopupParts.h"
 #include "scenes/PopupPainting.h"
+#include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
 #include "ui/CleanButton.h"
 #include "ui/DailyBonusSetter.h"
@@ -65,8 +66,9 @@ DailyItemSetter* DayCell(GameObject* grid, int day, Vector2 position) {
     Caption(Band(today), kTextToday, 18, Color::FromRGBA8(90, 40, 10));
 
     const RewardTable rows = GlobalDefine::presentListDailyBonus[static_cast<std::size_t>(day)];
-    const float icon = rows.size() == 1 ? 50.f : rows.size() == 2 ? 38.f : 29.f;
-    Prize(cell, "Prize", rows, {0, -12}, icon, rows.size() == 3 ? 16 : 19, Color::White());
+    // Three prizes share the plate's width with room for their counts inside its rim.
+    const float icon = rows.size() == 1 ? 50.f : rows.size() == 2 ? 38.f : 25.f;
+    Prize(cell, "Prize", rows, {0, -12}, icon, rows.size() == 3 ? 15 : 19, Color::White());
 
     GameObject* done = Layer("Collected", cell, BonusSpriteNames::dayDone);
     AddLabel(Band(done), 22, engine::TextAlign::MiddleCenter, Color(1, 1, 1, 0.5f), true)->text = number;
@@ -144,7 +146,12 @@ namespace {
 
 void Register(const std::string& format, const char* name, engine::GameObject* (*build)(engine::GameObject*, const std::string&)) {
     const std::string path = Format(format, name);
-    engine::Templates::Register(path, [path, build](engine::GameObject* parent) { return build(parent, path); });
+    engine::Templates::Register(path, [path, build](engine::GameObject* parent) {
+        engine::GameObject* popup = build(parent, path);
+        // Every translated text keeps inside its place in every language.
+        if (popup) popup::FitTranslatedTexts(popup);
+        return popup;
+    });
 }
 
 }  // namespace

@@ -102,7 +102,12 @@ GameObject* BuildKorean(GameObject* parent, const std::string& path) {
 
 void Register(const std::string& format, const std::string& name, GameObject* (*build)(GameObject*, const std::string&)) {
     const std::string path = Format(format, name);
-    engine::Templates::Register(path, [path, build](GameObject* parent) { return build(parent, path); });
+    engine::Templates::Register(path, [path, build](GameObject* parent) {
+        GameObject* popup = build(parent, path);
+        // The agreement is read in the player's language: its title and links keep inside their places.
+        if (popup) popup::FitTranslatedTexts(popup);
+        return popup;
+    });
 }
 
 }  // namespace

@@ -103,12 +103,13 @@ void StopButtons(GameObject* panel, LuckySpinSetter& setter) {
     setter.stopButton[1] = LockedButton(panel, "StoppingButton", kFirstButton, kTextStopping, false, PopupSpriteNames::buttonGo);
 
     GameObject* wait = popup::Stretched("Wait", panel);
-    Note(wait, "Text", kFirstButton + kPopupButtonSize.y + 18, 40, kTextSkipOffer, 24);
+    // Room for two lines: the offer runs long in some languages.
+    Note(wait, "Text", kFirstButton + kPopupButtonSize.y + 18, 50, kTextSkipOffer, 24);
     SlotVideoButton(wait, "VideoButton", kFirstButton, kLuckySpinSkipVideoSlot);
     setter.waitObject = wait;
 
     GameObject* remain = popup::Stretched("RemainTime", panel);
-    setter.remainTimeText = Line(remain, "Text", kFirstButton + kPopupButtonSize.y + 62, 44, 30, popup::kGoldText);
+    setter.remainTimeText = Line(remain, "Text", kFirstButton + kPopupButtonSize.y + 68, 44, 30, popup::kGoldText);
     setter.remainTimeObject = remain;
 }
 

@@ -98,7 +98,7 @@ void BuildBoosterCounts(GameObject* topBar, MainScreenObjects& objects) {
 void BuildMapArea(GameObject* canvas, MainScreenObjects& objects) {
     objects.mapArea = popup::Stretched("MapArea", canvas);
     RectOf(objects.mapArea)->SetOffsetMin({0, kMainBottomBarHeight});
-    RectOf(objects.mapArea)->SetOffsetMax({0, -(kMainTopBarHeight + kMainEventsBarHeight)});
+    RectOf(objects.mapArea)->SetOffsetMax({0, -(kMainTopBarHeight + kMainEventsBarHeight + kBonusShelfHeight)});
     objects.mapArea->AddComponent<engine::RectMask>();
     objects.levelMap = BuildLevelMap(objects.mapArea);
 }
@@ -195,7 +195,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildBoosterCounts(objects.topBar, objects);
     objects.bottomBar = EdgeBar("BottomBar", objects.homeTab, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
-    BuildBonusButtons(objects.mapArea, ui);
+    GameObject* shelf = BuildBonusShelf(objects.homeTab, kMainTopBarHeight + kMainEventsBarHeight, ui);
     BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui, game);
 
@@ -204,6 +204,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
     fit->eventsBar = RectOf(events);
+    fit->bonusShelf = RectOf(shelf);
     fit->topBarHeight = kMainTopBarHeight;
     if (GameObject* backdrop = mainCanvas->Find("Backdrop/Background")) fit->backdrop = RectOf(backdrop);
     mainCanvas->AddComponent<MainScreenMapFocus>()->map = objects.levelMap->GetComponent<engine::ScrollRect>();

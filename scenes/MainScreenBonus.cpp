@@ -23,9 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr float kEdge = 14;       // from the screen's left side
-constexpr float kFirstTop = 14;   // below the map's top edge
-constexpr float kStep = 150;      // from one button's top to the next
+constexpr float kShelfWidth = 720;  // the reference width, like the events bar above it
 constexpr Vector2 kTagSizeSmall{124, 34};
 
 struct BonusButton {
@@ -46,10 +44,12 @@ struct Built {
     GameObject* button;
 };
 
-Built Button(GameObject* mapArea, std::size_t index) {
+// The buttons stand at the middles of the shelf's thirds.
+Built Button(GameObject* shelf, std::size_t index) {
     const BonusButton& kind = kButtons[index];
-    const float top = kFirstTop + kStep * static_cast<float>(index);
-    GameObject* root = PlacedChild(kind.name, mapArea, {0, 1}, {kTagSizeSmall.x, kBonusButtonSize + kTagSizeSmall.y - 6}, {kEdge, -top});
+    GameObject* root = PlacedChild(kind.name, shelf, {0.5f, 0.5f}, {kTagSizeSmall.x, kBonusButtonSize + kTagSizeSmall.y - 6});
+    const float third = (2.f * static_cast<float>(index) + 1.f) / (2.f * static_cast<float>(kButtons.size()));
+    RectOf(root)->anchorMin = RectOf(root)->anchorMax = {third, 0.5f};
     GameObject* face = PlacedChild("Face", root, {0.5f, 1}, {kBonusButtonSize, kBonusButtonSize});
     popup::Picture(face, kind.picture, true);
     GameObject* tag = PlacedChild("Tag", root, {0.5f, 0}, kTagSizeSmall);
@@ -57,6 +57,9 @@ Built Button(GameObject* mapArea, std::size_t index) {
     engine::Text* label =
         AddLabel(PlacedChild("Time", tag, {0.5f, 0.5f}, {kTagSizeSmall.x - 12, kTagSizeSmall.y - 4}, {0, 1}), 21, engine::TextAlign::MiddleCenter,
                  popup::kGoldText, true);
+    // "Collect!" and "Spin!" run longer in some languages: they are set smaller to stay on the tag.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 12;
     GameObject* badge = PlacedChild("Badge", root, {0.5f, 1}, {kBadgeSize, kBadgeSize}, {kBonusButtonSize * 0.36f, 4});
     popup::Picture(badge, BonusSpriteNames::badge);
     badge->SetActive(false);
@@ -85,16 +88,18 @@ void FreeCoinGauge(GameObject* face, UIManager& ui) {
 
 }  // namespace
 
-void BuildBonusButtons(GameObject* mapArea, UIManager& ui) {
+GameObject* BuildBonusShelf(GameObject* homeTab, float top, UIManager& ui) {
     RegisterBonusSprites();
     RegisterMainSprites();
+    GameObject* shelf = PlacedChild("BonusShelf", homeTab, {0.5f, 1}, {kShelfWidth, kBonusShelfHeight}, {0, -top});
     std::array<Built, 3> built{};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) built[i] = Button(mapArea, i);
+    for (std::size_t i = 0; i < kButtons.size(); ++i) built[i] = Button(shelf, i);
     ui.dailyBonusTimeCountLabel = built[0].label;
     ui.luckySpinTimeCountLabel = built[1].label;
     ui.freeCoinTimeCountLabel = built[2].label;
     for (std::size_t i = 0; i < built.size(); ++i) ui.bonusCanGetArray[i] = built[i].badge;
     FreeCoinGauge(built[2].button, ui);
+    return shelf;
 }
 
 }  // namespace scenes

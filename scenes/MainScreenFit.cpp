@@ -18,10 +18,15 @@ void MainScreenFit::Fit() {
     if (engine::RectTransform* bar = eventsBar.Get()) {
         const float scale = std::min(1.f, bounds.width / kMapMaxWidth);
         if (bar->localScale.x != scale) bar->localScale = {scale, scale, 1};
-        if (engine::RectTransform* map = mapArea.Get()) {
-            const float top = -(topBarHeight + bar->sizeDelta.y * scale);
-            if (map->offsetMax().y != top) map->SetOffsetMax({map->offsetMax().x, top});
+        float top = -(topBarHeight + bar->sizeDelta.y * scale);
+        // The bonus shelf stands under the events bar at the same scale, and the map starts under both.
+        if (engine::RectTransform* shelf = bonusShelf.Get()) {
+            if (shelf->localScale.x != scale) shelf->localScale = {scale, scale, 1};
+            if (shelf->anchoredPosition.y != top) shelf->anchoredPosition.y = top;
+            top -= shelf->sizeDelta.y * scale;
         }
+        if (engine::RectTransform* map = mapArea.Get())
+            if (map->offsetMax().y != top) map->SetOffsetMax({map->offsetMax().x, top});
     }
     if (engine::RectTransform* back = backdrop.Get()) {
         const float cover = std::max({1.f, bounds.width / back->sizeDelta.x, bounds.height / back->sizeDelta.y});

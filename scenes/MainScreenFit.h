@@ -2,7 +2,8 @@
 // Fits the main screen to screens wider than the reference portrait (tablets): the level map keeps the
 // width its rows are laid out for and stands in the middle (as do the tab screens' rows and the footer's
 // tabs), and the backdrop grows until it covers the whole screen, so no edge of it shows. On phones
-// narrower than the reference (tall phones) the events bar shrinks to the width, and the map starts under it.
+// narrower than the reference (tall phones) the events bar and the bonus shelf shrink to the width, and the map
+// starts under them.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::RectTransform> backdrop;  // placed in the middle at its own size
     engine::Ref<engine::RectTransform> screen;    // the canvas it fits to
     engine::Ref<engine::RectTransform> eventsBar;  // under the top bar, at most the reference width
+    engine::Ref<engine::RectTransform> bonusShelf;  // under the events bar, scaled with it
     float topBarHeight = 0;
 
     void OnEnable() override { Fit(); }

@@ -65,6 +65,13 @@ CanvasTransition* AddTransition(GameObject* object, TransitionEX* transition, co
     return tab;
 }
 
+// A caption stays inside its tab's plate in every language: a long translation is set smaller.
+constexpr float kTabCaptionWidth = kTabSelectedSize.x;
+void FitCaption(engine::Text& caption) {
+    caption.resizeTextForBestFit = true;
+    caption.resizeTextMinSize = 12;
+}
+
 // One tab of the footer: its icon and caption, dimmed, and over them the raised plate of the chosen tab with
 // the icon and a gold caption, which the tab bar shows for the chosen one only.
 engine::Toggle* FooterTab(GameObject* row, int index, engine::ToggleGroup* group, GameObject*& highlight) {
@@ -80,8 +87,9 @@ engine::Toggle* FooterTab(GameObject* row, int index, engine::ToggleGroup* group
     const std::string_view icon = TabSpriteNames::tabIcon[static_cast<std::size_t>(index)];
     GameObject* idle = popup::Stretched("Idle", tab);
     popup::Picture(PlacedChild("Icon", idle, {0.5f, 0.5f}, {54, 54}, {0, 14}), icon)->color = Color(1, 1, 1, 0.75f);
-    engine::Text* dim = popup::Caption(PlacedChild("Caption", idle, {0.5f, 0.5f}, {140, 30}, {0, -34}), kTabCaptions[index], 20, kCaptionDim);
+    engine::Text* dim = popup::Caption(PlacedChild("Caption", idle, {0.5f, 0.5f}, {kTabCaptionWidth, 30}, {0, -34}), kTabCaptions[index], 20, kCaptionDim);
     dim->bold = false;
+    FitCaption(*dim);
 
     highlight = PlacedChild("Selected", tab, {0.5f, 0.5f}, kTabSelectedSize, {0, 12});
     RectOf(highlight)->anchorMin = {0, 0.5f};
@@ -89,8 +97,8 @@ engine::Toggle* FooterTab(GameObject* row, int index, engine::ToggleGroup* group
     RectOf(highlight)->sizeDelta = {-4, kTabSelectedSize.y};
     popup::Picture(highlight, TabSpriteNames::tabSelected)->type = engine::Image::Type::Sliced;
     popup::Picture(PlacedChild("Icon", highlight, {0.5f, 0.5f}, {kTabIconSize, kTabIconSize}, {0, 12}), icon);
-    popup::Caption(PlacedChild("Caption", highlight, {0.5f, 0.5f}, {kTabSelectedSize.x + 16, 30}, {0, -36}), kTabCaptions[index], 21,
-                   popup::kGoldText);
+    FitCaption(*popup::Caption(PlacedChild("Caption", highlight, {0.5f, 0.5f}, {kTabCaptionWidth, 30}, {0, -36}), kTabCaptions[index],
+                               21, popup::kGoldText));
     highlight->SetActive(false);
 
     auto* toggle = tab->AddComponent<engine::Toggle>();

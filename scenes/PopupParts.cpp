@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,16 @@ engine::Text* Caption(GameObject* object, int textIndex, int fontSize, Color col
     engine::Text* text = AddLabel(object, fontSize, engine::TextAlign::MiddleCenter, color, true);
     object->AddComponent<LocalizingText>()->localizingIndex = textIndex;
     return text;
+}
+
+void FitTranslatedTexts(GameObject* root, int smallest) {
+    std::vector<LocalizingText*> texts;
+    root->GetComponentsInChildren(texts, true);
+    for (LocalizingText* bound : texts)
+        if (engine::Text* text = bound->gameObject()->GetComponent<engine::Text>()) {
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = smallest;
+        }
 }
 
 GameObject* Stretched(const std::string& name, GameObject* parent) {

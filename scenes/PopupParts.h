@@ -40,6 +40,9 @@ engine::Image* Picture(GameObject* object, std::string_view sprite, bool catches
 std::shared_ptr<engine::Sprite> BoosterIcon(int item);
 // A bold label showing the string table's row `textIndex` in the current language.
 engine::Text* Caption(GameObject* object, int textIndex, int fontSize, Color color = Color::White());
+// Every translated text under `root` is set smaller where its translation does not fit its place (down to
+// `smallest` canvas units), so that no language runs a text into its neighbours.
+void FitTranslatedTexts(GameObject* root, int smallest = 14);
 // A child stretched over the whole of its parent.
 GameObject* Stretched(const std::string& name, GameObject* parent);
 

@@ -30,6 +30,8 @@ constexpr float kRowGap = 10;
 constexpr float kGroupGap = 24;  // between the switches, the two screens further on, and the links
 constexpr float kInset = 16;
 constexpr float kLabelX = 88;
+constexpr float kChosenWidth = 220;                       // the chosen language's name on its row
+constexpr float kSwitchRoom = kSwitchSize.x + kInset + 12;  // what a switch row keeps beside its caption
 
 // Text indexes.
 constexpr int kTextSettings = 10;
@@ -46,18 +48,22 @@ constexpr std::array<void (MainButtonManager::*)(bool), 3> kSwitchHandlers{
     &MainButtonManager::OnToggle_Settings_Sound, &MainButtonManager::OnToggle_Settings_Vibration,
     &MainButtonManager::OnToggle_Settings_Notification};
 
-// A row's badge and caption, left to right.
-GameObject* Row(GameObject* body, const std::string& name, float top, std::string_view icon, int caption) {
+// A row's badge and caption, left to right; the caption takes the row's width up to `rightRoom` from its
+// right edge, where a switch or the chosen language stands.
+GameObject* Row(GameObject* body, const std::string& name, float top, std::string_view icon, int caption, float rightRoom) {
     GameObject* row = ListRow(name, body, top, kRowHeight, TabSpriteNames::row);
     popup::Picture(PlacedChild("Icon", row, {0, 0.5f}, {kRowIconSize, kRowIconSize}, {kInset, 0}), icon);
-    engine::Text* text = popup::Caption(PlacedChild("Caption", row, {0, 0.5f}, {300, 50}, {kLabelX, 1}), caption, 32);
+    GameObject* label = PlacedChild("Caption", row, {0, 0.5f}, {0, 50}, {kLabelX, 1});
+    RectOf(label)->anchorMax = {1, 0.5f};
+    RectOf(label)->sizeDelta.x = -(kLabelX + rightRoom);
+    engine::Text* text = popup::Caption(label, caption, 32);
     text->alignment = engine::TextAlign::MiddleLeft;
     return row;
 }
 
 // A switch row: a tap anywhere on it flips the switch, whose lit face fades in over the dark one.
 engine::Toggle* SwitchRow(GameObject* body, std::size_t index, float top) {
-    GameObject* row = Row(body, "Switch_" + std::to_string(index), top, kSwitchIcons[index], kSwitchTexts[index]);
+    GameObject* row = Row(body, "Switch_" + std::to_string(index), top, kSwitchIcons[index], kSwitchTexts[index], kSwitchRoom);
     GameObject* track = PlacedChild("Switch", row, {1, 0.5f}, kSwitchSize, {-kInset, 0});
     popup::Picture(track, TabSpriteNames::switchOff);
     engine::Image* lit = popup::Picture(popup::Stretched("On", track), TabSpriteNames::switchOn);
@@ -68,8 +74,8 @@ engine::Toggle* SwitchRow(GameObject* body, std::size_t index, float top) {
     return toggle;
 }
 
-CleanButton* LinkRow(GameObject* body, const std::string& name, float top, std::string_view icon, int caption) {
-    return Row(body, name, top, icon, caption)->AddComponent<CleanButton>();
+CleanButton* LinkRow(GameObject* body, const std::string& name, float top, std::string_view icon, int caption, float rightRoom = kInset) {
+    return Row(body, name, top, icon, caption, rightRoom)->AddComponent<CleanButton>();
 }
 
 void Link(CleanButton* button, void (MainButtonManager::*handler)()) {
@@ -89,9 +95,9 @@ SettingsScreen BuildSettingsScreen(GameObject* tabArea, UIManager& ui) {
     ui.settingsTab = screen.page.root;
 
     top += kGroupGap;
-    screen.languageButton = LinkRow(body, "Language", top, TabSpriteNames::language, kTextLanguage);
+    screen.languageButton = LinkRow(body, "Language", top, TabSpriteNames::language, kTextLanguage, kChosenWidth + kInset + 16);
     // The language row names the language chosen, in its own words.
-    GameObject* chosen = PlacedChild("Chosen", screen.languageButton->gameObject(), {1, 0.5f}, {220, 44}, {-kInset - 4, 1});
+    GameObject* chosen = PlacedChild("Chosen", screen.languageButton->gameObject(), {1, 0.5f}, {kChosenWidth, 44}, {-kInset - 4, 1});
     auto* names = screen.page.root->AddComponent<LanguageNames>();
     names->labels.emplace_back(AddLabel(chosen, 28, engine::TextAlign::MiddleRight, popup::kGoldText, true), LanguageNames::kCurrent);
     top += step;

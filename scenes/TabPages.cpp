@@ -91,6 +91,8 @@ TabScreens BuildTabScreens(GameObject* tabArea, UIManager& ui) {
     screens.settings = BuildSettingsScreen(tabArea, ui);
     screens.language = BuildLanguageScreen(tabArea);
     screens.help = BuildHelpScreen(tabArea);
+    // Their translated texts keep inside their places in every language.
+    for (const TabPage* page : {&screens.settings.page, &screens.language, &screens.help}) popup::FitTranslatedTexts(page->root);
     return screens;
 }
 

@@ -230,6 +230,7 @@ TextImage RasterizeText(const TextRequest& request) {
         widest = std::max(widest, line.width);
     }
     out.preferredHeight = static_cast<float>(total);
+    out.widestLine = static_cast<float>(widest);
     if (widest == 0 && request.boxWidth <= 0) return out;  // nothing to see
 
     const int width = request.boxWidth > 0 ? static_cast<int>(std::ceil(request.boxWidth)) : widest;

@@ -34,6 +34,7 @@ struct TextImage {
     PixelImage pixels;            // boxWidth x boxHeight when given, else the laid-out text's size
     float preferredWidth = 0;     // the widest line, unwrapped by the box
     float preferredHeight = 0;    // all lines
+    float widestLine = 0;         // the widest line as laid in the box (a word longer than the box overruns it)
 };
 
 TextImage RasterizeText(const TextRequest& request);

@@ -29,8 +29,8 @@ Text::Key Text::CurrentKey(float pixelsPerUnit) const {
     const RectTransform* rt = rectTransform();
     const Vector2 size = rt ? rt->size() : Vector2{};
     const Color tint = drawnColor();
-    return {text, fontSize, bold, alignment, wrap, lineSpacing, supportRichText, FaceLanguage(),
-            tint.r, tint.g, tint.b, size.x, size.y, pixelsPerUnit};
+    return {text, fontSize, bold, alignment, wrap, resizeTextForBestFit, resizeTextMinSize, lineSpacing, supportRichText,
+            FaceLanguage(), tint.r, tint.g, tint.b, size.x, size.y, pixelsPerUnit};
 }
 
 TextRequest Text::BuildRequest(float pixelsPerUnit) const {
@@ -52,15 +52,40 @@ TextRequest Text::BuildRequest(float pixelsPerUnit) const {
     return request;
 }
 
+TextImage Text::Rasterize(float pixelsPerUnit, Vector2 box) const {
+    TextRequest request = BuildRequest(pixelsPerUnit);
+    TextImage image = RasterizeText(request);
+    if (!resizeTextForBestFit) return image;
+    // A line that stays whole must fit the width; wrapped lines, the height, and their longest word the width.
+    const float width = box.x * pixelsPerUnit, height = box.y * pixelsPerUnit;
+    const auto share = [&] {
+        if (!wrap) return width / image.preferredWidth;
+        // The height shrinks with the square of the size as the lines reflow; a word, with the size.
+        const float tall = image.preferredHeight > height ? std::sqrt(height / image.preferredHeight) : 1.f;
+        const float wide = image.widestLine > width ? width / image.widestLine : 1.f;
+        return std::min(tall, wide);
+    };
+    const int smallest = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * pixelsPerUnit)));
+    // Each try scales the size by how far the text overran, and at least a pixel smaller.
+    while (share() < 1.f && request.pixelSize > smallest) {
+        const float factor = share();
+        const int scaled = static_cast<int>(std::floor(static_cast<float>(request.pixelSize) * factor));
+        request.pixelSize = std::max(smallest, std::min(scaled, request.pixelSize - 1));
+        image = RasterizeText(request);
+    }
+    return image;
+}
+
 void Text::Draw(const UiDrawContext& context) {
     const RectTransform* rt = rectTransform();
     if (!rt || text.empty() || context.canvasScale <= 0) return;
     const float scale = context.canvasScale;
     Key key = CurrentKey(scale);
     if (!picture || !(key == cachedKey)) {
-        TextImage image = RasterizeText(BuildRequest(scale));
+        TextImage image = Rasterize(scale, rt->size());
         ++rasterisations;
         lastPreferred = {image.preferredWidth / scale, image.preferredHeight / scale};
+        lastLaidWidth = (wrap ? image.widestLine : image.preferredWidth) / scale;
         picture = image.pixels.empty() ? nullptr : Sprite::Create(Texture::Create(std::move(image.pixels)));
         cachedKey = std::move(key);
     }

@@ -18,6 +18,11 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;          // lines break at the rectangle's width; otherwise each line stays whole
+    // A text that does not fit its rectangle is set smaller until it does (a line that stays whole, its
+    // width; wrapped lines, its height, and no word wider than it), down to `resizeTextMinSize` (canvas units): a caption whose
+    // translation runs long keeps inside its button.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
     float lineSpacing = 1.f;
     bool supportRichText = true;
     // The language whose face the text takes; empty (the default) follows DefaultLanguage(), so every
@@ -30,9 +35,12 @@ public:
     // `language`, or the default when it is empty.
     const std::string& FaceLanguage() const { return language.empty() ? DefaultLanguage() : language; }
 
-    // The laid-out size in canvas units, as of the last picture (0 before the first).
+    // The laid-out size in canvas units, as of the last picture (0 before the first); with best fit, that
+    // of the size it was set at.
     float preferredWidth() const { return lastPreferred.x; }
     float preferredHeight() const { return lastPreferred.y; }
+    // The widest line as drawn, wrapped lines included (0 before the first picture).
+    float laidWidth() const { return lastLaidWidth; }
     // How many times the text has been rasterised (the cache at work).
     int rasterCount() const { return rasterisations; }
 
@@ -49,6 +57,8 @@ private:
         bool bold = false;
         TextAlign alignment = TextAlign::UpperLeft;
         bool wrap = true;
+        bool bestFit = false;
+        int minSize = 0;
         float lineSpacing = 1;
         bool richText = true;
         std::string language;
@@ -57,10 +67,13 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(float pixelsPerUnit) const;
+    // The picture at `pixelsPerUnit`, set smaller to fit `box` (canvas units) when best fit asks for it.
+    TextImage Rasterize(float pixelsPerUnit, Vector2 box) const;
 
     Key cachedKey;
     std::shared_ptr<Sprite> picture;
     Vector2 lastPreferred;
+    float lastLaidWidth = 0;
     int rasterisations = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
@@ -23,6 +24,7 @@
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
+#include "scenes/BonusPainting.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "ui/CleanButton.h"
 #include "ui/DailyBonusSetter.h"
@@ -83,7 +85,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
-    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/MapArea/") + name); }
+    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/BonusShelf/") + name); }
 
     // Taps the main screen's bonus button and waits for its popup to settle.
     void OpenFromMain(const char* button, PopupType type) {
@@ -352,9 +354,11 @@ TEST_F(BonusPopupsTest, AFreeCoinVideoPaysTenCoinsAndTheDaysLastOneABooster) {
     // Noon: twelve hours to midnight.
     EXPECT_EQ(coins->remainTimeText->text.rfind(Text(17) + " 11:59:", 0), 0u) << coins->remainTimeText->text;
 
-    // A sixth asks for no video.
+    // A sixth asks for no video: the button buzzes.
+    engine::RecordingAudioBackend::Current()->Clear();
     coins->OnButton_FreeCoin();
     EXPECT_FALSE(engine::AdMediation::IsShowing());
+    EXPECT_EQ(engine::RecordingAudioBackend::Current()->Count("errorSound"), 1);
     EXPECT_EQ(Held(), expected);
 }
 
@@ -470,6 +474,73 @@ TEST_F(BonusPopupsTest, EachRewardSlotPaysItsRewardOnceWhileItsOfferStands) {
 }
 
 // ---- How they look ----
+
+// Every day's prize, pictures and counts, stands inside its day's plate, clear of the plate's rim: the last
+// day's three prizes once pushed their counts onto it.
+TEST_F(BonusPopupsTest, EachDaysPrizeStandsInsideItsPlate) {
+    constexpr float kRim = 6;  // canvas units
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenFromMain("DailyBonusButton", PopupType::DAILY_BONUS));
+    Step(FramesFor(0.5));
+    auto* daily = Popup()->GetComponent<DailyBonusSetter>();
+    for (int day = 0; day < G::DAILYBONUS_COUNT; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        GameObject* cell = daily->dailyItemSetters[static_cast<std::size_t>(day)]->gameObject();
+        const engine::Rect plate = ScreenRect(cell);
+        const float perUnit = plate.width / scenes::kDayCellSize.x;
+        const float left = plate.x + kRim * perUnit, right = plate.x + plate.width - kRim * perUnit;
+        const std::size_t rows = G::presentListDailyBonus[static_cast<std::size_t>(day)].size();
+        for (std::size_t i = 0; i < rows; ++i) {
+            const engine::Rect picture = ScreenRect(cell->Find("Prize/Item_" + std::to_string(i)));
+            EXPECT_GE(picture.x, left) << i;
+            EXPECT_LE(picture.x + picture.width, right) << i;
+            auto* count = cell->Find("Prize/Count_" + std::to_string(i))->GetComponent<engine::Text>();
+            const float centre = ScreenRect(count->gameObject()).Center().x;
+            const float half = 0.5f * count->preferredWidth() * perUnit;
+            ASSERT_GT(half, 0) << "the count " << i << " was never drawn";
+            EXPECT_GE(centre - half, left) << count->text;
+            EXPECT_LE(centre + half, right) << count->text;
+        }
+    }
+}
+
+// In every language each text of the three popups and of their reward views keeps inside its place: a line
+// within its width, a wrapped text within its height (a long German offer once ran into the button below it).
+TEST_F(BonusPopupsTest, EveryTextOfThePopupsFitsItsPlaceInEveryLanguage) {
+    SeenJustNow();
+    UserData::SaveData("FORTUNE_WHEEL_TIME_COUNT", 3600);  // the wheel's wait with its video offer
+    Launch();
+    LanguageManager& languages = *LanguageManager::Instance();
+    struct View {
+        const char* name;
+        const char* button;
+        PopupType type;
+        std::function<void()> step;  // on to the view, after the popup opened
+    };
+    const std::vector<View> views{
+        {"daily", "DailyBonusButton", PopupType::DAILY_BONUS, [] {}},
+        {"daily reward", "DailyBonusButton", PopupType::DAILY_BONUS,
+         [this] { Popup()->GetComponent<DailyBonusSetter>()->OnButton_DailyBonusGet(); }},
+        {"spin waiting", "LuckySpinButton", PopupType::LUCKY_SPIN, [] {}},
+        {"coins", "FreeCoinButton", PopupType::FREE_COIN, [] {}},
+        {"coins reward", "FreeCoinButton", PopupType::FREE_COIN, [this] { Ui()->FreeCoin_Reward(); }},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        languages.LanguageSet(LanguageManager::kEnglish);
+        ASSERT_NO_FATAL_FAILURE(OpenFromMain(view.button, view.type));
+        view.step();
+        Step(FramesFor(0.5));
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            EXPECT_EQ(TextsOutOfPlace(Popup()->gameObject()), std::vector<std::string>{}) << "language " << language;
+        }
+        Popup()->PopupClose();
+        Step(FramesFor(0.6));
+        Ui()->currentWindow = G::window_main;
+    }
+}
 
 TEST_F(BonusPopupsTest, EachPopupFitsThePhonesScreens) {
     struct Size {

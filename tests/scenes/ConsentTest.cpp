@@ -13,6 +13,7 @@
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/LanguageManager.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
@@ -95,6 +96,22 @@ TEST_F(ConsentTest, TheAgreementComesBeforeTheFirstLevelWhereTheRegionAsksForIt)
         LaunchFirstTime(c.region);
         EXPECT_EQ(Agreement(), nullptr);
         EXPECT_TRUE(StepUntil([this] { return FirstLevelStarted(); }));
+    }
+}
+
+// The agreement is read in the player's language: in every one, its title, text, links and ticks keep inside
+// their places (the German title once ran off its ribbon, the links off their buttons).
+TEST_F(ConsentTest, TheAgreementsTextsFitInEveryLanguage) {
+    for (const char* region : {"DE", "KR"}) {
+        SCOPED_TRACE(region);
+        UserData::SaveData("FIRST_START", true);
+        LaunchFirstTime(region);
+        ASSERT_NE(Agreement(), nullptr);
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            LanguageManager::Instance()->LanguageSet(language);
+            Step(2);
+            EXPECT_EQ(TextsOutOfPlace(Agreement()->gameObject()), std::vector<std::string>{}) << "language " << language;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "foundation/CSVReader.h"
 #include "foundation/GlobalDefine.h"
@@ -105,6 +107,21 @@ protected:
         EXPECT_TRUE(object->activeInHierarchy()) << object->name << " is not shown";
         engine::ScriptedInput::Click(ScreenRect(object).Center());
         Step(3);
+    }
+
+    // The texts under `root` that the screen shows past their places, as "name \"text\"": a line (or a word of
+    // wrapped lines) wider than its rectangle, or wrapped lines taller than it. Only what has been drawn is measured.
+    static std::vector<std::string> TextsOutOfPlace(engine::GameObject* root) {
+        std::vector<engine::Text*> texts;
+        root->GetComponentsInChildren(texts);
+        std::vector<std::string> out;
+        for (engine::Text* text : texts) {
+            if (!text->gameObject()->activeInHierarchy() || text->text.empty() || text->preferredWidth() == 0) continue;
+            const engine::Vector2 room = dynamic_cast<engine::RectTransform*>(text->transform())->size();
+            const bool over = text->laidWidth() > room.x + 0.5f || (text->wrap && text->preferredHeight() > room.y + 0.5f);
+            if (over) out.push_back(text->gameObject()->parent()->name + "/" + text->gameObject()->name + " \"" + text->text + "\"");
+        }
+        return out;
     }
 
     // The level is on and the player may aim and fire.

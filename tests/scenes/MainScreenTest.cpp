@@ -230,6 +230,40 @@ TEST_F(MainScreenTest, TheLoadingSplashShowsTheWholeLogoOnATallPhone) {
     EXPECT_TRUE(Inside(ScreenRect(logo), Rect{0, 0, 1080, 2340}));
 }
 
+// The bonus buttons hide no level: on every screen they stand clear of the map (whose outer columns they
+// once covered), of the events bar above them and of each other.
+TEST_F(MainScreenTest, TheBonusButtonsStandClearOfTheMapOnEveryScreen) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}, {1080, 1920}};
+    Launch();
+    GameObject* home = Ui()->mainCanvas->Find("Tabs/MainTab");
+    ASSERT_NE(home, nullptr);
+    std::vector<GameObject*> buttons;
+    for (const char* name : {"DailyBonusButton", "LuckySpinButton", "FreeCoinButton"}) {
+        buttons.push_back(home->Find(std::string("BonusShelf/") + name));
+        ASSERT_NE(buttons.back(), nullptr) << name;
+    }
+    for (const Size& size : sizes) {
+        SetScreen(size.width, size.height);
+        Step(2);
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        const Rect map = ScreenRect(MapArea());
+        const Rect events = ScreenRect(home->Find("EventsBar"));
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Rect r = ScreenRect(buttons[i]);
+            EXPECT_TRUE(Inside(r, whole)) << name << " " << buttons[i]->name;
+            EXPECT_FALSE(Overlap(r, map)) << name << " " << buttons[i]->name;
+            EXPECT_FALSE(Overlap(r, events)) << name << " " << buttons[i]->name;
+            if (i > 0) {
+                EXPECT_FALSE(Overlap(ScreenRect(buttons[i - 1]), r)) << name << " " << buttons[i]->name;
+            }
+        }
+    }
+}
+
 TEST_F(MainScreenTest, EveryScreenShowsTheWholeTopBarAndAPlayButtonClearOfTheMap) {
     struct Size {
         int width, height;

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
 #include "ui/MiddlePopupSetter.h"
+#include "ui/PageAddresses.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
 #include "ui/UIManager.h"
@@ -215,6 +217,29 @@ TEST_F(MainTabsTest, TheSwitchesAreKeptAfterARestart) {
     EXPECT_TRUE(UserData::LoadData("SETTINGS_SOUND_ON", false));
 }
 
+// The links leave for the player's mail program or browser (headless: the address is logged); back in the
+// game the settings' back key works again.
+TEST_F(MainTabsTest, TheLinksOpenTheirAddressesAndLeaveTheBackKeyWorking) {
+    Launch();
+    OpenSettings();
+    struct Link {
+        const char* row;
+        std::string address;
+    };
+    const Link links[] = {{"Contact", "mailto:" + PageAddresses::SupportMail() + "?subject="},
+                          {"Privacy", PageAddresses::PrivacyPolicy()},
+                          {"MoreGames", PageAddresses::MakerPage()}};
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.row);
+        engine::Log::ClearEntries();
+        TapAndSettle(SettingsRow(link.row));
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "OpenURL (headless, not opened): " + link.address));
+        EXPECT_EQ(Ui()->currentWindow, GlobalDefine::window_setting);
+    }
+    BackKey();
+    EXPECT_EQ(ShownPages(), std::vector<std::string>{"MainTab"});
+}
+
 TEST_F(MainTabsTest, ANewLanguageRewritesEveryTextInViewAtOnce) {
     UserData::SaveData("IS_SET_LANGUAGE", true);
     UserData::SaveData("language", LanguageManager::kEnglish);
@@ -257,6 +282,57 @@ TEST_F(MainTabsTest, ANewLanguageRewritesEveryTextInViewAtOnce) {
     Launch();
     EXPECT_EQ(LanguageManager::Instance()->currentLanguage, kKorean);
     EXPECT_TRUE(LanguageManager::Instance()->toggleArray[kKorean]->isOn());
+}
+
+// In every language the footer's captions, the chosen tab's and the others', and the bonus buttons' tags stay
+// inside their plates: a long word ("Einstellungen") is set smaller rather than run off the screen.
+TEST_F(MainTabsTest, TheFooterAndBonusCaptionsFitInEveryLanguage) {
+    Launch();
+    LanguageManager& languages = *LanguageManager::Instance();
+    const auto captionsIn = [this](int chosen) {
+        std::vector<engine::Text*> texts;
+        for (int tab = 0; tab < 5; ++tab)
+            texts.push_back(FooterTab(tab)->Find(tab == chosen ? "Selected/Caption" : "Idle/Caption")->GetComponent<engine::Text>());
+        if (chosen == 0)
+            for (const char* button : {"DailyBonusButton", "LuckySpinButton", "FreeCoinButton"})
+                texts.push_back(Page("MainTab")->Find(std::string("BonusShelf/") + button + "/Tag/Time")->GetComponent<engine::Text>());
+        return texts;
+    };
+    for (const int chosen : {0, 4}) {
+        if (chosen == 4) OpenSettings();
+        const std::vector<engine::Text*> texts = captionsIn(chosen);
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            for (engine::Text* text : texts) {
+                SCOPED_TRACE(std::to_string(language) + " " + text->gameObject()->parent()->name + " \"" + text->text + "\"");
+                ASSERT_TRUE(text->gameObject()->activeInHierarchy());
+                const float room = dynamic_cast<engine::RectTransform*>(text->transform())->size().x;
+                EXPECT_GT(text->preferredWidth(), 0);
+                EXPECT_LE(text->preferredWidth(), room + 0.5f);
+            }
+        }
+    }
+}
+
+// In every language each text of the settings, language and help screens keeps inside its place: a line
+// within its width, a wrapped text within its height.
+TEST_F(MainTabsTest, EveryTextOfTheSettingsScreensFitsItsPlaceInEveryLanguage) {
+    Launch();
+    OpenSettings();
+    LanguageManager& languages = *LanguageManager::Instance();
+    for (const char* screen : {"SettingsTab", "LanguageTab", "HelpTab"}) {
+        SCOPED_TRACE(screen);
+        if (std::string_view(screen) == "LanguageTab") TapAndSettle(SettingsRow("Language"));
+        if (std::string_view(screen) == "HelpTab") TapAndSettle(SettingsRow("Help"));
+        for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+            languages.LanguageSet(language);
+            Step(2);
+            EXPECT_EQ(TextsOutOfPlace(Page(screen)), std::vector<std::string>{}) << "language " << language;
+        }
+        languages.LanguageSet(LanguageManager::kEnglish);
+        if (std::string_view(screen) != "SettingsTab") BackKey();
+    }
 }
 
 TEST_F(MainTabsTest, HelpCardsOpenTheirTutorialAndCloseBackToTheHelp) {

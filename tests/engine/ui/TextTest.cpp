@@ -61,6 +61,65 @@ TEST_F(TextTest, IsRasterisedAtTheScreensPixelSizeAndCentredInItsBox) {
     EXPECT_LT(label->preferredWidth(), 400);
 }
 
+TEST_F(TextTest, BestFitSetsALongLineSmallerUntilItFitsItsBox) {
+    label->wrap = false;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 12;
+    struct Case {
+        const char* text;
+        float boxWidth;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Level 12", 400, false},              // fits: drawn at its own size
+        {"Einstellungen", 120, true},          // too wide: set smaller, inside the box
+        {"Politique de confidentialité", 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->rectTransform()->sizeDelta = {c.boxWidth, 100};
+        label->resizeTextForBestFit = false;
+        const float natural = DrawOnce().draw.dest.width;
+        label->resizeTextForBestFit = true;
+        const RecordedDraw& fitted = DrawOnce();
+        // 1.5 pixels per canvas unit.
+        EXPECT_LE(label->preferredWidth(), c.boxWidth + 0.5f);
+        if (c.shrinks) {
+            EXPECT_GT(natural, c.boxWidth * 1.5f);
+            EXPECT_LE(fitted.draw.dest.width, c.boxWidth * 1.5f + 1);
+            EXPECT_GT(fitted.draw.dest.width, c.boxWidth * 1.5f * 0.75f) << "set far smaller than it needed";
+        } else {
+            EXPECT_FLOAT_EQ(fitted.draw.dest.width, natural);
+        }
+    }
+    // Wrapped lines are set smaller until they fit the box's height.
+    label->wrap = true;
+    label->text = "Watch a video to cut the wait by six hours, then spin again!";
+    label->rectTransform()->sizeDelta = {300, 60};
+    DrawOnce();
+    EXPECT_LE(label->preferredHeight(), 60.5f);
+    EXPECT_GT(label->preferredHeight(), 60 * 0.6f) << "set far smaller than it needed";
+    label->resizeTextForBestFit = false;
+    DrawOnce();
+    EXPECT_GT(label->preferredHeight(), 60);
+    // A word longer than the box cannot wrap: it is set smaller until it fits the width.
+    label->resizeTextForBestFit = true;
+    label->text = "Nutzungsbedingungen";
+    label->rectTransform()->sizeDelta = {200, 64};
+    DrawOnce();
+    EXPECT_LE(label->laidWidth(), 200.5f);
+    EXPECT_GT(label->laidWidth(), 200 * 0.75f);
+    label->wrap = false;
+
+    // It never goes below its smallest size, even if the text then runs past the box.
+    label->text = "A very long caption for a tiny box";
+    label->rectTransform()->sizeDelta = {20, 100};
+    DrawOnce();
+    EXPECT_GT(label->preferredWidth(), 20);
+    EXPECT_GE(label->preferredHeight(), 12);
+}
+
 TEST_F(TextTest, ColourTagsColourTheirPartOfThePicture) {
     label->text = "<color=#FF0000>WW</color>WW";
     label->alignment = TextAlign::MiddleLeft;
