@@ -138,5 +138,6 @@ void LevelPlay::GameStarted() {
         shooter->ShootReady();
     }
     game.isGameStarting = false;
+    if (game.cellManager) game.cellManager->StartCaptureIfMissing(game.fileName);
     Debug::Log("===== GAME START : {0} =====", game.level);
 }

@@ -31,6 +31,7 @@
 #include "game/TitleManager.h"
 #include "game/TutorialManager.h"
 #include "scenes/BoardRoof.h"
+#include "scenes/BoardSnapshot.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BoosterControls.h"
@@ -388,6 +389,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     gameCanvas->matchWidthOrHeight = 1;
     gameCanvas->sortingOrder = 0;
     objects.touchArea = BuildTouchArea(objects.gameCanvas, *objects.bubbleShooter);
+    BuildBoardSnapshot(objects.gameCanvas, managers, *objects.cellManager);
 
     // The level's display over the board, shown from the level start on: the board lines up below its top
     // bar, and the shooter shows its shots left and booster stocks there.
