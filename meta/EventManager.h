@@ -42,6 +42,7 @@ class GameObject;
 struct DateTime;
 }  // namespace engine
 
+class CalendarManager;
 class GoalsSetter;
 class ToggleController;
 
@@ -84,6 +85,7 @@ public:
     engine::Ref<engine::GameObject> gameModeButtonDaily, gameModeButtonJigsaw, gameModeButtonAdventure;
     engine::Ref<ToggleController> footerToggle;  // tab 1 is the daily-challenge calendar
     engine::Ref<GoalsSetter> mainGoalsSetter;
+    engine::Ref<CalendarManager> calendarManager;  // the calendar screen
     EventManagerHooks hooks;
 
     // What the level in play was started for.

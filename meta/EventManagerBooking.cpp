@@ -3,6 +3,7 @@
 // ran then: a record replaced since (by midnight or an expiry) takes none of it.
 #include "foundation/Debug.h"
 #include "game/TutorialManager.h"
+#include "meta/CalendarManager.h"
 #include "meta/EventManager.h"
 #include "meta/TrophyManager.h"
 
@@ -55,7 +56,8 @@ void EventManager::BookCalendarClear(const LevelBooking& booking, int level) {
     SaveEventInfo_Calendar(*month);
     TrophyManager::Instance()->SetClearPercent(month->name, month->clearPercent);
     // The month's trophy is shown once: when this clear completed it.
-    if (!wasComplete && month->IsComplete()) hooks.calendarManagerShowReward();
+    if (!wasComplete && month->IsComplete())
+        if (CalendarManager* calendar = calendarManager.Get()) calendar->showReward = true;
 }
 
 void EventManager::BookSecretClear(const LevelBooking& booking) {

@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/CalendarScreen.h"
 #include "scenes/CompletionRewardPopup.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
@@ -45,6 +46,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
     RegisterCompletionRewardPopup(*list);
+    RegisterCalendarPopups();
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "scenes/CalendarScreen.h"
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
@@ -139,6 +140,18 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     objects.comingSoon = soon;
 }
 
+// The daily-challenge calendar's page, over the map and under the bars, shown in place of the home screen's
+// middle when the calendar is chosen.
+GameObject* BuildCalendarPage(GameObject* mainCanvas) {
+    GameObject* page = popup::Stretched("CalendarPage", mainCanvas);
+    page->SetActive(false);
+    GameObject* body = popup::Stretched("Body", page);
+    RectOf(body)->SetOffsetMin({20, kMainBottomBarHeight});
+    RectOf(body)->SetOffsetMax({-20, -(kMainTopBarHeight + 24)});
+    BuildCalendarScreen(body);
+    return page;
+}
+
 void HandToShell(const MainScreenObjects& objects, UIManager& ui, GameManager& game) {
     ui.myItemCoin = objects.coinButton->coinText;
     for (std::size_t i = 0; i < objects.boosterCounts.size(); ++i) ui.myItemBubble[i] = objects.boosterCounts[i];
@@ -179,6 +192,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
     HandToShell(objects, ui, game);
+    objects.calendarPage = BuildCalendarPage(mainCanvas);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
     fit->screen = RectOf(mainCanvas);

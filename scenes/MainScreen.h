@@ -28,6 +28,7 @@ struct MainScreenObjects {
     engine::Text* playButtonText = nullptr;
     engine::GameObject* comingSoon = nullptr;
     std::array<engine::GameObject*, 5> marks{};     // [0] pixel art, [1] hard, [2] very hard, [3] super hard, [4] reward
+    engine::GameObject* calendarPage = nullptr;     // the daily-challenge calendar, hidden until it is chosen
 };
 
 inline constexpr float kMainTopBarHeight = 132;

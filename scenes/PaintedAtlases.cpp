@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
+#include "scenes/CalendarPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
 #include "scenes/HintPainting.h"
@@ -35,6 +36,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
+        {kCalendarAtlas, PaintCalendarSprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };
     return recipes;
