@@ -306,6 +306,8 @@ public:
     engine::Routine DelayStart();
     engine::Routine PlayTimeUpdate();
     void DeviceLocaleCheck();
+    // The tracking-consent step, which ends in SDKInit; an agreement popup's button goes on with it.
+    void ShowConsentView();
     // Consent handling is done: the main window, then the first launch and the outside services.
     void SDKInit();
     engine::Routine SDKInitCoroutine();
@@ -323,8 +325,6 @@ public:
 
 private:
     void ResetLevel(std::optional<CsvRows> checkedRows);
-    // The tracking-consent step, which ends in SDKInit.
-    void ShowConsentView();
     // The store of "CLEAR_LEVEL" when this clear raises it.
     void SaveClearLevel();
     // A level whose file cannot be played is not started: back to the main window.

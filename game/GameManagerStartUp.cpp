@@ -185,13 +185,14 @@ void GameManager::DeviceLocaleCheck() {
     // A consent popup that is not in the game cannot be answered: the start-up must not wait for it.
     if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && startUpHooks.popupListOpenAgree_KO) {
         startUpHooks.popupListOpenAgree_KO();
-        CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_ko"));
+        // Asked for as a window change: the splash's change to "main", still settling, must not land over it.
+        CallHook(levelHooks.uiManagerOpenWindow, std::string("gdpr_ko"));
         return;
     }
-    const bool consentRegion = startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(region);
+    const bool consentRegion = UIManager::GDPRCheck(region);
     if (region != "KR" && consentRegion && !UserData::LoadData("AGREEMENT_EU", false) && startUpHooks.popupListOpenAgree_EU) {
         startUpHooks.popupListOpenAgree_EU();
-        CallHook(levelHooks.uiManagerSetCurrentWindow, std::string("gdpr_eu"));
+        CallHook(levelHooks.uiManagerOpenWindow, std::string("gdpr_eu"));
         return;
     }
     ShowConsentView();
@@ -214,7 +215,7 @@ engine::Routine GameManager::SDKInitCoroutine() {
         level = 1;
         if (UserData::LoadData("AGREEMENT_KO", false) || UserData::LoadData("AGREEMENT_EU", false)) {
             co_await sdkInitDelay2;
-        } else if (startUpHooks.uiManagerGDPRCheck && startUpHooks.uiManagerGDPRCheck(engine::Device::Region())) {
+        } else if (UIManager::GDPRCheck(engine::Device::Region())) {
             Debug::LogWarning("bIsAgree : {0}", "False");
             co_await sdkInitDelay1;
         } else {
@@ -233,7 +234,8 @@ engine::Routine GameManager::PlayTimeUpdate() {
     while (true) {
         playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
-        CallHook(startUpHooks.uiManagerTimeCount);
+        // The bonus countdowns and the event timer tick with it.
+        if (uiManager) uiManager->TimeCount();
         co_await oneSecond;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
@@ -26,6 +27,10 @@
 namespace {
 
 constexpr float kCameraDepth = -10;
+
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+}
 
 }  // namespace
 
@@ -96,12 +101,17 @@ void LevelPlay::FitScreen() {
     scene.isPixelLevel = game.isPixelLevel;
     scene.topBarSpriteWidth = topBarSpriteWidth;
     scene.topBgHeight = topBarHeight;
+    scene.currentBgIndex = game.currentBgIndex;
     // Inside the level editor the fit simulates the device the author chose.
     scene.isLevelEditor = CSVReader::isLevelEditor;
     scene.landscapeMode = EditorStatic::landscapeMode;
     scene.deviceRatio = EditorStatic::deviceRatio;
     scene.deviceHeight = EditorStatic::deviceHeight;
     scene.cameraRatio = EditorStatic::cameraRatio;
+    scene.itemPosDefault = ui->itemPosDefault;
+    scene.itemPosEditor = ui->itemPosEditor;
+    for (const engine::Ref<engine::GameObject>& icon : ui->itemIcon)
+        scene.itemCurrentX.push_back(RectOf(icon.Get()) ? RectOf(icon.Get())->anchoredPosition.x : 0);
     ScreenFitOutput out;
     ScreenFit::ResolutionSet(values, *ScaleAnalyser::Instance(), scene, out);
 
@@ -123,9 +133,14 @@ void LevelPlay::FitScreen() {
         const engine::Vector3 scale = bar->localScale;
         bar->localScale = {out.topBarScaleX, scale.y, scale.z};
     }
+    // A light's row blast reaches across the level's columns.
+    if (game.lazerEffect) game.lazerEffect->transform()->localScale = out.lazerEffectScale;
+    for (std::size_t i = 0; i < ui->itemIcon.size() && i < out.itemPositions.size(); ++i)
+        if (engine::RectTransform* icon = RectOf(ui->itemIcon[i].Get())) icon->anchoredPosition = out.itemPositions[i];
     if (BubbleShooter* shooter = game.bubbleShooter) {
         shooter->pointerAngleMin = out.pointerAngleMin;
         shooter->magnitudeAdjust = out.magnitudeAdjust;
+        shooter->electricBoxSize = out.electricBoxSize;
         shooter->transform()->localScale = out.shooterObjectScale;
         if (shooter->targetOutline) shooter->targetOutline->transform()->localScale = out.targetOutlineScale;
         if (shooter->guideLineEnableBox)

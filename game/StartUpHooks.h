@@ -23,8 +23,6 @@ struct StartUpHooks {
     std::function<void()> gameServiceAchievementUI;
 
     // ---- Consent ----
-    // UIManager.GDPRCheck(region): the region asks for consent. Empty: no region does (false).
-    std::function<bool(const std::string& region)> uiManagerGDPRCheck;
     // PopupList.OpenPopup_Agree(agree_GDPR_KO / agree_GDPR_EU); its button goes on with the start-up. Empty:
     // there is no popup to wait for, so the start-up goes on at once.
     std::function<void()> popupListOpenAgree_KO;
@@ -34,10 +32,6 @@ struct StartUpHooks {
     std::function<void()> trackingConsentShowConsentView;
 
     // ---- The interface shell ----
-    // UIManager.TimeCount: the shell's tick once a second (event timer, bonus countdowns, last-seen time).
-    std::function<void()> uiManagerTimeCount;
-    // The daily-bonus and lucky-spin countdowns set to zero (the developer resets).
-    std::function<void()> uiManagerZeroCountdowns;
     // The back key's owners before the shell: the open middle popup, the clear popup, the reward panel, the
     // trophy panel and an event tutorial, in that order; each answers whether it took the key. Empty: not
     // open (false).

@@ -1,6 +1,6 @@
 #pragma once
-// The calls the event manager makes into the jigsaw and adventure screens, which are not in the game yet. Each seam
-// names its target and is filled by that screen when it lands; until then a call does nothing.
+// The calls the event manager makes into the jigsaw and adventure screens, which are not in the game yet.
+// Each seam names its target and is filled by that screen when it lands; until then a call does nothing.
 #include "foundation/Seam.h"
 
 struct EventManagerHooks {

@@ -43,6 +43,7 @@ constexpr int kTextPlay = 6;
 constexpr int kTextPickADay = 146;
 constexpr int kTextMonthTrophies = 149;
 constexpr int kTextSunday = 231;  // to 237, Saturday
+constexpr int kTextDailyChallenge = 184;
 
 constexpr float kWidth = 680;     // the body of a tab page
 constexpr float kPad = 12;        // inside the card
@@ -341,6 +342,12 @@ GameObject* BuildPlay(GameObject* body, CalendarManager& calendar) {
 }
 
 }  // namespace
+
+TabPage BuildCalendarTab(GameObject* tabArea) {
+    TabPage page = BuildTabPage("DailyChallengeTab", tabArea, kTextDailyChallenge, true);
+    BuildCalendarScreen(page.body);
+    return page;
+}
 
 CalendarManager* BuildCalendarScreen(GameObject* body) {
     RegisterCalendarSprites();

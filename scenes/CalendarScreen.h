@@ -5,6 +5,8 @@
 // previous stored month, under it the shelf of month trophies, and at the bottom the button that plays the
 // selected day. The event manager and the trophy shelf are handed the screen; the shelf's trophies move into
 // it.
+#include "scenes/TabPages.h"
+
 namespace engine {
 class GameObject;
 }
@@ -12,6 +14,10 @@ class GameObject;
 class CalendarManager;
 
 namespace scenes {
+
+// The main screen's daily-challenge tab: its page under `tabArea`, titled "Daily Challenge" with the back
+// button, holding the calendar screen.
+TabPage BuildCalendarTab(engine::GameObject* tabArea);
 
 // Builds the screen over `body` (a tab page's body, stretched: 680 units wide at most) and returns its
 // controller, which wakes when the page is first shown.

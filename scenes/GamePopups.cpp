@@ -8,8 +8,10 @@
 #include "game/GameManager.h"
 #include "game/GameThemes.h"
 #include "game/TutorialManager.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/CalendarScreen.h"
 #include "scenes/CompletionRewardPopup.h"
+#include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -45,7 +47,9 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
+    RegisterConsentPopups(*list, popupCanvas);
     RegisterCalendarPopups();
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
@@ -54,6 +58,8 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
 
 void WirePopupHooks(GameManager& game) {
     WireTutorialHooks(game);
+    WireConsentHooks(game);
+    WireRewardVideos();
     LevelHooks& hooks = game.levelHooks;
     hooks.popupListOpenSmall_Start = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Start); };
     hooks.popupListOpenSmall_Clear = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Clear); };

@@ -15,7 +15,6 @@
 #include "game/PoolManager.h"
 #include "game/TutorialManager.h"
 #include "engine/ui/Image.h"
-#include "meta/EventTime.h"
 #include "scenes/GameScene.h"
 #include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
@@ -124,9 +123,6 @@ void WireLevelHooks(const GameSceneObjects& objects) {
             if (button) button->ButtonUpdate();
     };
     if (objects.tutorialManager) WireTutorialShell(objects.tutorialManager->hooks, ui, objects.gameManager);
-    // The shell's one-second tick (UIManager.TimeCount): its first part, the event timer, stands in the game;
-    // the bonus countdowns join it with the main screen's bonuses.
-    objects.gameManager->startUpHooks.uiManagerTimeCount = [] { EventTime::Instance()->EventTimeCount(); };
     // A level left by its close or quit buttons settles on its game type's home window.
     if (GameMode* mode = engine::FindObjectOfType<GameMode>(true))
         mode->hooks.uiManagerOpenWindow = [ui](const std::string& name) { ui->OpenWindow(name); };

@@ -10,15 +10,16 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
-#include "scenes/CalendarScreen.h"
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainScreenBonus.h"
 #include "scenes/MainEventsBar.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
 #include "scenes/MainScreenRow.h"
+#include "scenes/MainTabs.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -27,6 +28,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/MainButtonManager.h"
 #include "ui/PopupList.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -41,6 +43,7 @@ using popup::Picture;
 
 // Text indexes of the string table.
 constexpr int kTextComingSoon = 7;
+constexpr int kTextProgressNotSaved = 251;
 // The marks' captions: "Pixel Art", "Hard", "Very Hard", "Super Hard", "Reward".
 constexpr int kMarkTexts[5] = {77, 74, 75, 76, 78};
 
@@ -48,7 +51,7 @@ constexpr float kBoosterSlot = 78;
 constexpr float kBoosterStep = 84;
 constexpr float kEdge = 20;  // from the screen's sides to what stands on the bars
 constexpr Vector2 kPlayButtonSize{375, 120};  // the popups' go button, grown in its own proportions
-constexpr float kPlayButtonY = 40;
+constexpr float kPlayButtonY = 18;  // over the footer, which the bar stands on
 
 // A bar across the whole width of the screen, against its top or bottom edge.
 GameObject* EdgeBar(const char* name, GameObject* parent, bool atTop, float height) {
@@ -117,7 +120,7 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     rect->anchorMax = {1, 1};
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {-2 * kEdge, kTagSize.y};
-    rect->anchoredPosition = {0, -16};
+    rect->anchoredPosition = {0, -12};
     row->AddComponent<MarkRow>();
     for (std::size_t i = 0; i < objects.marks.size(); ++i) objects.marks[i] = BuildMark(row, i);
 
@@ -140,16 +143,14 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     objects.comingSoon = soon;
 }
 
-// The daily-challenge calendar's page, over the map and under the bars, shown in place of the home screen's
-// middle when the calendar is chosen.
-GameObject* BuildCalendarPage(GameObject* mainCanvas) {
-    GameObject* page = popup::Stretched("CalendarPage", mainCanvas);
-    page->SetActive(false);
-    GameObject* body = popup::Stretched("Body", page);
-    RectOf(body)->SetOffsetMin({20, kMainBottomBarHeight});
-    RectOf(body)->SetOffsetMax({-20, -(kMainTopBarHeight + 24)});
-    BuildCalendarScreen(body);
-    return page;
+// The notice that this run's progress is not being saved, on a banner just below the top bar, where it is
+// read before the first tap; it takes no taps itself, so the map under it still answers.
+void BuildSaveNotice(GameObject* canvas) {
+    GameObject* plate = PlacedChild("SaveNotice", canvas, {0.5f, 1}, {640, 126}, {0, -kMainTopBarHeight - 8});
+    Picture(plate, PopupSpriteNames::banner);
+    Caption(PlacedChild("Text", plate, {0.5f, 0.5f}, {580, 96}, {0, 2}), kTextProgressNotSaved, 26, popup::kGoldText)->wrap = true;
+    plate->SetActive(false);
+    canvas->AddComponent<SaveNotice>()->notice = plate;
 }
 
 void HandToShell(const MainScreenObjects& objects, UIManager& ui, GameManager& game) {
@@ -183,18 +184,23 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     RegisterMainSprites();
     RegisterHudSprites();
     MainScreenObjects objects;
+    // The home tab holds the map and the play button; the top bar with the coins stays over every tab.
+    objects.homeTab = BuildTabArea(mainCanvas);
     // The map first, so the bars lie over its ends.
-    BuildMapArea(mainCanvas, objects);
-    GameObject* events = BuildMainEventsBar(mainCanvas, kMainTopBarHeight);
+    BuildMapArea(objects.homeTab, objects);
+    // The day's goals and the event buttons belong to the home tab too, under the top bar.
+    GameObject* events = BuildMainEventsBar(objects.homeTab, kMainTopBarHeight);
     objects.topBar = EdgeBar("TopBar", mainCanvas, true, kMainTopBarHeight);
     BuildCoinButton(objects.topBar, objects);
     BuildBoosterCounts(objects.topBar, objects);
-    objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
+    objects.bottomBar = EdgeBar("BottomBar", objects.homeTab, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
+    BuildBonusButtons(objects.mapArea, ui);
+    BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui, game);
-    objects.calendarPage = BuildCalendarPage(mainCanvas);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
+    BuildMainTabs(mainCanvas, ui);
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
     fit->eventsBar = RectOf(events);

@@ -18,6 +18,7 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "scenes/BoardSprites.h"
+#include "scenes/BonusPopupParts.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -65,6 +66,7 @@ constexpr int kTextUnlimited = 68;
 constexpr int kTextBubbleDrop = 69;
 
 constexpr int kContinueShots = 5;
+constexpr int kFreeContinueVideoSlot = 5;  // the continue paid by a rewarded video
 constexpr int kItemPlusCount = 3;
 // The extras each continue adds, as the out-of-shots popup previews them.
 constexpr std::array<int, 3> kContinueExtras{2, 3, 0};  // lightning, laser, bomb
@@ -151,11 +153,11 @@ GameObject* BuildQuit(GameObject* parent, const std::string& path) {
 }
 
 GameObject* BuildOutOfShots(GameObject* parent, const std::string& path) {
-    Frame f = PanelFrame(path, parent, 600, kTextOutOfShots, kTextOutOfShotsOffer);
+    Frame f = PanelFrame(path, parent, 600 + kButtonGap, kTextOutOfShots, kTextOutOfShotsOffer);
     f.setter->popupType = PopupType::OUT_OF_SHOTS;
     CloseButton(f, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     // What this continue brings: five shots, and from the second on one more booster each time.
-    GameObject* row = PlacedChild("Preview", f.root, {0.5f, 0.5f}, {560, 130}, {0, 40});
+    GameObject* row = PlacedChild("Preview", f.root, {0.5f, 0.5f}, {560, 130}, {0, 90});
     for (int step = 0; step < 4; ++step) {
         GameObject* part = GameObject::Create("Step_" + std::to_string(step), row, true);
         RectOf(part)->Stretch();
@@ -170,7 +172,9 @@ GameObject* BuildOutOfShots(GameObject* parent, const std::string& path) {
         }
         f.setter->subItem.emplace_back(part);
     }
-    f.setter->leftButtonText = PriceButton(f, "ContinueButton", 48 + kButtonGap, kTextContinue, &MiddlePopupSetter::OnButton_Game_OutOfShots_Plus);
+    f.setter->leftButtonText = PriceButton(f, "ContinueButton", 48 + 2 * kButtonGap, kTextContinue, &MiddlePopupSetter::OnButton_Game_OutOfShots_Plus);
+    // The same continue for a rewarded video instead of coins.
+    bonus::SlotVideoButton(f.root, "VideoButton", 48 + kButtonGap, kFreeContinueVideoSlot);
     TextButton(f, "GiveUpButton", PopupSpriteNames::buttonOff, 48, kTextClose, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     return f.root;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
+#include "scenes/BonusPainting.h"
 #include "scenes/CalendarPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
@@ -14,6 +15,7 @@
 #include "scenes/PopupPainting.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/RewardPainting.h"
+#include "scenes/TabPainting.h"
 #include "scenes/TitlePainting.h"
 #include "scenes/TrophyTemplate.h"
 #include "scenes/TutorialPainting.h"
@@ -35,6 +37,8 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kTabAtlas, PaintTabSprites},
+        {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kCalendarAtlas, PaintCalendarSprites, false},
         {kEditorAtlas, PaintEditorSprites, false},

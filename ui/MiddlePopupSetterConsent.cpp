@@ -4,7 +4,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
-#include "ui/ButtonRewardSetter.h"
+#include "ui/RewardVideo.h"
 #include "ui/MiddlePopupSetter.h"
 
 namespace {
@@ -25,10 +25,8 @@ bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
 
 }  // namespace
 
-// The video is asked for through the same hook as the reward button's: the ad service has one door.
-void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) {
-    if (const auto& request = ButtonRewardSetter::hooks.requestAD_RewardVideo) request(slot);
-}
+// The video is asked for through the same door as the reward button's: the ad service has one.
+void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) { RewardVideo::request(slot); }
 
 void MiddlePopupSetter::OnButton_GDPR_EU() {
     if (closed) return;  // the agreement is given once; the tracking question must not come twice

@@ -32,14 +32,14 @@ void UIManager::OnApplicationPause(bool paused) {
         const bool mainShown = mainCanvas && mainCanvas->activeSelf();
         // A level left running in the background is found paused on return.
         if (!mainShown && IsEnableShowResume()) MainButtonManager::Instance()->OpenPopup_Resume();
-    } else if (hooks.checkCountTime) {
-        hooks.checkCountTime();
+    } else {
+        CheckCountTime();
     }
 }
 
 void UIManager::Initialize() {
-    if (hooks.checkCountTime) hooks.checkCountTime();
-    if (hooks.initializeSettings) hooks.initializeSettings();
+    CheckCountTime();
+    Initialize_Settings();
     RefreshMyItems();
     if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
 }

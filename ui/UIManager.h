@@ -6,17 +6,23 @@
 //   UIManagerSplash.cpp  the title panel over the first load of the grid
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
 //   UIManagerReview.cpp  the store page the rating is left on
+//   UIManagerBonus.cpp   the bonus countdowns: the time spent away, the tick once a second, labels and badges
+//   UIManagerRewards.cpp what the daily bonus, the lucky spin and the free coins pay, and the video rewards
+//   UIManagerSettings.cpp the player's sound, haptics and reminder switches, the consent regions, the support mail
 //   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
 // It also keeps what the board reads: the sizes the screen fit works out for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by, and the player's haptics switch.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "foundation/Seam.h"
 #include "foundation/SingletonMono.h"
 #include "ui/UIManagerHooks.h"
 
@@ -29,7 +35,10 @@ class Toggle;
 }  // namespace engine
 
 class CleanButton;
+class DailyBonusSetter;
+class FreeCoinSetter;
 class GameManager;
+class LuckySpinSetter;
 
 class UIManager final : public SingletonMono<UIManager> {
 public:
@@ -42,6 +51,7 @@ public:
     float topbarHeight = 5;
     bool soundOn = true;
     bool vibrationOn = true;
+    bool notificationOn = true;  // local reminders allowed
     bool spinnerStop = false;  // the lucky wheel is slowing to its stop: its popup cannot be closed
 
     // ---- Window name (an empty text is no name: a change settling, or nothing asked for yet) ----
@@ -76,16 +86,44 @@ public:
     engine::Ref<engine::Text> myItemCoin;
     std::array<engine::Ref<engine::Text>, 4> myItemBubble;  // by booster
     engine::Ref<engine::GameObject> eventSystem;
+    // The settings screen and its three toggles: sound, vibration, notifications.
+    std::array<engine::Ref<engine::Toggle>, 3> settingsToggleArray;
+    engine::Ref<engine::GameObject> settingsTab;
     // Inside the level editor: the game's objects hidden while the author edits (index 5 is the board's box,
     // which the preload keeps shown while its blocks arrive), those always shown, and the game's camera.
     std::vector<engine::Ref<engine::GameObject>> editorHideObjects;
     std::vector<engine::Ref<engine::GameObject>> editorShowObjects;
     engine::Ref<engine::Camera> mainCamera;
+    // The booster icons of the bottom bar (their lock marks lie on them) and the places the screen fit gives
+    // them, entry by entry: in the game, and on the level editor's landscape screen.
+    std::vector<engine::Ref<engine::GameObject>> itemIcon;
+    std::vector<engine::Vector2> itemPosDefault, itemPosEditor;
     // The local heights at which the grid build places the two strips across the top of the board.
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
 
+    // ---- Bonus countdowns (seconds; 0 while the bonus can be had; below 0 until the next tick) ----
+    int dailyBonusTimeCount = 0;
+    int luckySpinTimeCount = 0;
+    int freeCoinTimeCount = 0;  // to the next local midnight once today's free-coin videos are used up
+    int freeCoinCount = 0;      // free-coin videos watched today
+    engine::DateTime currentDate;  // the moment of the last tick
+    // The main screen's bonus buttons: the countdowns, today's free-coin videos and their gauge, and the
+    // badges that say a bonus can be had (daily bonus, lucky spin, free coins).
+    engine::Ref<engine::Text> dailyBonusTimeCountLabel, luckySpinTimeCountLabel, freeCoinTimeCountLabel, freeCoinCountLabel;
+    engine::Ref<engine::Image> freeCoinGauge;
+    std::array<engine::Ref<engine::GameObject>, 3> bonusCanGetArray;
+    // The bonus popups open now; each registers itself when it is created.
+    engine::Ref<DailyBonusSetter> dailyBonusSetter;
+    engine::Ref<LuckySpinSetter> luckySpinSetter;
+    engine::Ref<FreeCoinSetter> freeCoinSetter;
+
     UIManagerHooks hooks;
+    // PushManager.DailyRewardPush: the reminder that the next daily bonus is ready.
+    Seam<void()> pushManagerDailyRewardPush{"UIManager.pushManagerDailyRewardPush"};
+    // PushManager.PushAgree(on): the local reminders switched on (the play reminder scheduled) or off (both
+    // pushed far ahead). The reminder service is not in the game yet.
+    Seam<void(bool)> pushManagerPushAgree{"UIManager.pushManagerPushAgree"};
 
     // ---- Life cycle (UIManager.cpp) ----
     void Start() override;
@@ -99,6 +137,26 @@ public:
     void Rated();
     // Opens the game's store page, where the player leaves the rating (UIManagerReview.cpp).
     void ReviewURLOpen();
+
+    // ---- Settings, consent and the support mail (UIManagerSettings.cpp) ----
+    // The stored switches applied at the game scene's start: the sources muted, the reminders told, the
+    // toggles set (their handlers then find nothing changed).
+    void Initialize_Settings();
+    // Each stores a changed value and applies it; the value it already has changes and stores nothing.
+    void SetSettings_Sound(bool isOn);
+    void SetSettings_Vibration(bool isOn);
+    void SetSettings_Notification(bool isOn);
+    // The two-letter region asks for the consent popup: the European Union's 27 members and GB, in upper
+    // case exactly; an empty or null code does not.
+    static bool GDPRCheck(std::string_view countryCode);
+    // Opens the player's mail program with the support mail: the device, the system and the version filled in.
+    void SendMail();
+    // The "mailto:" address of the support mail to `address` for a device, system, version and test group.
+    static std::string SupportMailURL(std::string_view address, std::string_view deviceModel,
+                                      std::string_view operatingSystem, std::string_view version,
+                                      std::string_view testGroup);
+    // `text` escaped for a URL's query value: every byte but letters, digits and "-._~" as %XX, spaces too.
+    static std::string EscapeURL(std::string_view text);
 
     // ---- Test play inside the level editor (UIManagerEditor.cpp) ----
     // The back key during a test play: the game scene stays loaded and hidden, the editor takes over again.
@@ -119,6 +177,9 @@ public:
     std::string HomeWindow() const;
 
     // ---- Black fade (UIManagerFade.cpp) ----
+    // The black covers the screen at once (a level left is never seen half torn down); the fade that follows
+    // finds it opaque.
+    void CoverWithBlack();
     void OpenWindow(engine::GameObject* window);   // shown at the next full black
     void CloseWindow(engine::GameObject* window);  // hidden at the next full black
     // Starts a fade; flag 1 (the level start) skips the hand-off back to the main screen.
@@ -129,6 +190,35 @@ public:
     // ---- Splash and first load (UIManagerSplash.cpp) ----
     void DrawSplashAndLoad();
     engine::Routine Co_DrawSplashAndLoad();
+
+    // ---- Bonus countdowns (UIManagerBonus.cpp) ----
+    // The time spent away since the last-seen moment comes off both countdowns (at the start of the game
+    // scene and on every return from the background).
+    void CheckCountTime();
+    // Once a second of real time: the event timer, the countdowns, today's free coins, labels, badges and
+    // the last-seen moment.
+    void TimeCount();
+    // Daily bonus and lucky spin available again at once (the developer's reset).
+    void ZeroCountdowns();
+    // The text of a running countdown: hours, minutes and seconds, each with at least two digits.
+    static std::string TimeText(int64_t seconds);
+    // What a bonus popup shows while its bonus waits: "Next bonus in" and the time left.
+    static std::string RemainTimeText(int64_t seconds);
+    // A countdown worked out in 64 bits, held to what a stored countdown can hold.
+    static int ClampCountdown(int64_t seconds);
+
+    // ---- Bonus rewards (UIManagerRewards.cpp) ----
+    void DailyBonusGet(int multiplier);
+    void PresentDailyBonusItem(int day, int multiplier);
+    void OpenDailyRewardWindow();
+    void StopSpinner();
+    void OpenSpinnerRewardWindow();
+    void PresentRulletBonusItem(int segment, int multiplier);
+    void SpinnerDoubleRewardGet();
+    void LuckySpinTimeSkip();
+    void FreeCoin_Reward();
+    // A rewarded video of that slot was watched to the end: its reward is paid.
+    void OnButton_GetReward(int slot);
 
     // ---- Labels (UIManagerLabels.cpp) ----
     void RefreshMyItems();
@@ -143,6 +233,11 @@ private:
     WindowBefore windowBefore;
 
     GameManager* gameManager() const;
+    // Today's free-coin videos, started again on a new day of the month.
+    void RefreshFreeCoinDay(const engine::DateTime& now);
+    void RefreshBonusLabels(const engine::DateTime& now);
+    void RefreshBonusBadges();
+    void StoreCountdowns() const;
     bool GridLoading() const;
     void SetBlackAlpha(float alpha);
     void ShowBlack(bool shown);

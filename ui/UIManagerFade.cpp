@@ -41,6 +41,15 @@ void UIManager::ShowBlack(bool shown) {
     if (engine::Image* black = blackImage.Get()) black->gameObject()->SetActive(shown);
 }
 
+void UIManager::CoverWithBlack() {
+    engine::Image* black = blackImage.Get();
+    if (!black) return;
+    black->gameObject()->SetActive(true);
+    engine::Color color = black->color;
+    color.a = 1;
+    black->color = color;
+}
+
 engine::Routine UIManager::Co_BlackOnOff(int flag) {
     ShowBlack(true);
     blackComplete = false;

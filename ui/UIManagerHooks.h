@@ -12,11 +12,7 @@ struct UIManagerHooks {
     // The open middle popup's OnButton_Help_TutorialOff: the help screen's tutorial closes.
     std::function<void()> middlePopupHelpTutorialOff;
 
-    // ---- Bonus timers, settings, screen fit and popups ----
-    // UIManager.CheckCountTime: the bonus countdowns lose the time spent away.
-    std::function<void()> checkCountTime;
-    // UIManager.Initialize_Settings: the sound, haptics and language switches from the store.
-    std::function<void()> initializeSettings;
+    // ---- Screen fit and popups ----
     // UIManager.ResolutionSet: the layout fitted to the screen again.
     std::function<void()> resolutionSet;
     // CoinButtonSetter.RefreshCoin: the top-bar coin button shows the coins.

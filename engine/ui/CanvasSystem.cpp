@@ -88,8 +88,11 @@ void CanvasSystem::DrawTree(GameObject* object, UiDrawContext& context) {
 
 void CanvasSystem::DrawAll(Renderer& renderer) {
     const Vector2 screen{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
-    for (Canvas* canvas : CanvasesInOrder()) {
-        canvas->FitToScreen(screen);
+    const std::vector<Canvas*> inOrder = CanvasesInOrder();
+    for (Canvas* canvas : inOrder) canvas->FitToScreen(screen);
+    // Fitted, the rectangles keep their sizes until the frame is told.
+    const RectTransform::SizesHeld held;
+    for (Canvas* canvas : inOrder) {
         UiDrawContext context{renderer, screen.y, canvas->scaleFactor(), 1.f, canvas->referencePixelsPerUnit, *WhiteSprite()};
         DrawTree(canvas->gameObject(), context);
     }

@@ -5,6 +5,7 @@
 // The player's clock stands at Friday 10 May 2024, noon; May 2024 begins on a Wednesday.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "meta/CalendarManager.h"
 #include "meta/DragSnapper.h"
@@ -73,13 +75,14 @@ protected:
         ASSERT_NE(calendar, nullptr) << "the game scene has no calendar screen";
         grid = calendar->mirraCalendar.Get();
     }
-    // The calendar comes up, as its tab shows it.
+    // The player chooses the calendar's tab in the footer; the screen has slid in once its window settles.
     void ShowCalendar() {
-        GameObject* page = calendar->gameObject();
-        while (page && page->parent() && page->name != "CalendarPage") page = page->parent();
-        ASSERT_NE(page, nullptr);
-        page->SetActive(true);
-        Step(FramesFor(1));
+        GameObject* tab = Ui()->mainCanvas->Find("Footer/Row/Tab_1");
+        ASSERT_NE(tab, nullptr);
+        Tap(tab);
+        ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_calendar; }))
+            << "the calendar's window never settled";
+        Step(2);
     }
     SlotSetter* CellOf(int n) const { return grid->slotSetterList.at(static_cast<std::size_t>(n - 1)).Get(); }
     static Cell StateOf(const SlotSetter& cell) {
@@ -144,7 +147,13 @@ INSTANTIATE_TEST_SUITE_P(Days, CalendarSelection,
                          ::testing::Values(SelectionCase{"nothing cleared", {}, 10}, SelectionCase{"today cleared", {10}, 9},
                                            SelectionCase{"the last three days cleared", {8, 9, 10}, 7},
                                            SelectionCase{"a later day cleared", {3, 10, 12}, 9},
-                                           SelectionCase{"every day up to today cleared", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10}));
+                                           SelectionCase{"every day up to today cleared", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(CalendarScreenTest, ATapSelectsADayUpToTodayAndADayToComeTakesNoTap) {
     ASSERT_NO_FATAL_FAILURE(LaunchWith([] { StoreMonth(2024, 5, {}); }));

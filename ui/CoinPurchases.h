@@ -1,0 +1,25 @@
+#pragma once
+// What the popups sell for coins during a level, for every popup that sells it (the middle popups and the
+// legacy panels): the continue after the last shot (five more shots and, from the second continue on, one
+// more booster each time), ten more shots, and three of one booster. Each is checked first and then paid;
+// a check that fails changes nothing.
+#include <string_view>
+
+class GameManager;
+
+namespace coin_purchase {
+
+// The price of the continue the level is at; -1 past the fourth.
+int ContinuePrice(const GameManager& game);
+// Pays the continue: coins, the shots and the step's extras, the window back to the level, the analytics
+// label, and the next step.
+void PayContinue(GameManager& game, std::string_view analyticsLabel);
+
+bool CanBuyMoreBubbles(const GameManager& game);
+// Pays the ten more shots; the plus-shots button slides away (they are sold once a level).
+void PayMoreBubbles(GameManager& game);
+
+bool CanBuyItem(const GameManager& game, int booster);
+void PayItem(GameManager& game, int booster);
+
+}  // namespace coin_purchase
