@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
-#include "game/GameThemes.h"
 #include "game/TutorialManager.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/CalendarScreen.h"
@@ -53,7 +52,6 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterCalendarPopups();
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
-    if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
 }
 
 void WirePopupHooks(GameManager& game) {

@@ -44,6 +44,7 @@
 #include "scenes/MainScreen.h"
 #include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
+#include "scenes/ResultPopups.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
@@ -239,7 +240,10 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = RowBlast(effectBox);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    auto* themes = mode->AddComponent<GameThemes>();
+    SetModeButtonThemes(*themes);
+    // The clear popup's looks by game type; the popups are built before the mode is.
+    SetClearPopupThemes(*themes);
     SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
