@@ -57,7 +57,8 @@ constexpr float kMonthWidth = 7 * CalendarManager::kCellWidth;
 constexpr float kMonthScale = (kWidth - 2 * kPad) / kMonthWidth;
 constexpr int kPages = 3;         // the pager's pages: enough to slide one month either way
 constexpr Vector2 kPlaySize{320, 96};
-constexpr float kShelfHeight = 128;
+constexpr float kHintHeight = 56;  // two lines
+constexpr float kShelfHeight = 116;
 constexpr float kShelfScale = 0.72f;
 
 constexpr Color kDayText = Color::FromRGBA8(45, 30, 80);
@@ -66,6 +67,7 @@ constexpr Color kSunday = Color::FromRGBA8(238, 105, 105);
 constexpr Color kWeekday = Color::FromRGBA8(120, 110, 150);
 constexpr Color kSelection = Color::FromRGBA8(21, 101, 192);
 constexpr Color kPlayTone = Color::FromRGBA8(72, 200, 120);
+constexpr Color kShelfTone = Color::FromRGBA8(52, 30, 96, 235);
 
 // Keeps the screen's column at its width of 680 units where the body is as wide, and shrinks it (and gives
 // it the body's height at that scale) on phones narrower than the reference.
@@ -90,18 +92,6 @@ private:
 
 engine::Text* Label(GameObject* object, int size, TextAlign align, Color color, bool bold = true) {
     return AddLabel(object, size, align, color, bold);
-}
-
-// A child across the whole width of its parent, `top` units below its top edge.
-GameObject* TopRow(const std::string& name, GameObject* parent, float top, float height) {
-    GameObject* row = GameObject::Create(name, parent, true);
-    engine::RectTransform* rect = RectOf(row);
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0.5f, 1};
-    rect->sizeDelta = {0, height};
-    rect->anchoredPosition = {0, -top};
-    return row;
 }
 
 // One day cell, "Slot_{n}": the board picture of a cleared day with the white disc its number stands on and
@@ -283,10 +273,14 @@ GameObject* BuildShelf(GameObject* body) {
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 0};
     rect->pivot = {0.5f, 0};
-    rect->sizeDelta = {0, kShelfHeight + 30};
-    popup::Caption(PlacedChild("Caption", shelf, {0.5f, 1}, {kWidth, 30}, {0, -15}), kTextMonthTrophies, 22, popup::kGoldText);
+    rect->sizeDelta = {0, kShelfHeight + 42};
+    // The shelf is a dark plate, as the home tab's panels are: the gold caption and the months' names read on it.
+    engine::Image* plate = Picture(shelf, ResultSpriteNames::plate);
+    plate->type = engine::Image::Type::Sliced;
+    plate->color = kShelfTone;
+    popup::Caption(PlacedChild("Caption", shelf, {0.5f, 1}, {kWidth, 32}, {0, -6}), kTextMonthTrophies, 23, popup::kGoldText);
 
-    GameObject* view = PlacedChild("Row", shelf, {0.5f, 0}, {kWidth, kShelfHeight});
+    GameObject* view = PlacedChild("Row", shelf, {0.5f, 0}, {kWidth - 16, kShelfHeight}, {0, 4});
     view->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0);
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -311,7 +305,7 @@ GameObject* BuildShelf(GameObject* body) {
         engine::RectTransform* r = contentRef.Get();
         engine::ScrollRect* view = scrollRef.Get();
         if (!r || !view) return;
-        const bool scrolls = size.x * kShelfScale > kWidth;
+        const bool scrolls = size.x * kShelfScale > kWidth - 16;
         const float x = scrolls ? 0.f : 0.5f;
         r->anchorMin = r->anchorMax = r->pivot = {x, 0.5f};
         r->anchoredPosition = {0, 0};
@@ -324,10 +318,10 @@ GameObject* BuildShelf(GameObject* body) {
     return shelf;
 }
 
-// The play button of the selected day, and the line that says how to choose one.
+// The play button of the selected day, and under it the line that says how to choose one.
 GameObject* BuildPlay(GameObject* body, CalendarManager& calendar) {
-    GameObject* area = TopRow("PlayArea", body, 600, kPlaySize.y + 58);
-    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", area, kPlaySize, {0, 58}, kTextPlay);
+    GameObject* area = TopRow("PlayArea", body, 600, kPlaySize.y + kHintHeight + 8);
+    const popup::ButtonParts play = popup::CapsuleButton("PlayButton", area, kPlaySize, {0, kHintHeight + 8}, kTextPlay);
     RectOf(play.button->gameObject())->pivot = {0.5f, 0};
     play.back->color = kPlayTone;
     play.button->onClicked.AddListener([] {
@@ -336,7 +330,7 @@ GameObject* BuildPlay(GameObject* body, CalendarManager& calendar) {
         EventManager::Instance()->OnClick_Play_Calendar();
     });
     calendar.playButton = play.button->gameObject();
-    engine::Text* hint = popup::Caption(PlacedChild("Hint", area, {0.5f, 0}, {kWidth, 54}, {0, 27}), kTextPickADay, 21, popup::kBody);
+    engine::Text* hint = popup::Caption(PlacedChild("Hint", area, {0.5f, 0}, {kWidth, kHintHeight}), kTextPickADay, 21, kDayText);
     hint->bold = false;
     return area;
 }

@@ -66,7 +66,7 @@ TabPage BuildTabPage(const std::string& name, GameObject* tabArea, int titleText
     return page;
 }
 
-GameObject* ListRow(const std::string& name, GameObject* parent, float top, float height, std::string_view plate) {
+GameObject* TopRow(const std::string& name, GameObject* parent, float top, float height) {
     GameObject* row = GameObject::Create(name, parent, true);
     engine::RectTransform* rect = RectOf(row);
     rect->anchorMin = {0, 1};
@@ -74,6 +74,11 @@ GameObject* ListRow(const std::string& name, GameObject* parent, float top, floa
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {0, height};
     rect->anchoredPosition = {0, -top};
+    return row;
+}
+
+GameObject* ListRow(const std::string& name, GameObject* parent, float top, float height, std::string_view plate) {
+    GameObject* row = TopRow(name, parent, top, height);
     engine::Image* image = popup::Picture(row, plate, true);
     image->type = engine::Image::Type::Sliced;
     return row;

@@ -66,7 +66,8 @@ engine::GameObject* BuildTrophy(engine::GameObject* parent) {
     shine->raycastTarget = false;
     GameObject* cup = PlacedChild("TrophyObject", trophy, {0.5f, 0.5f}, {kTrophySize, kTrophySize}, {0, 8});
     auto* outline = cup->AddComponent<engine::Image>();
-    outline->color = Color(0.25f, 0.2f, 0.4f, 0.55f);
+    // The cup still to fill shows pale on the dark shelf.
+    outline->color = Color(0.85f, 0.8f, 1, 0.35f);
     outline->raycastTarget = false;
     auto* fill = PlacedChild("Fill", cup, {0.5f, 0.5f}, {kTrophySize, kTrophySize})->AddComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;

@@ -24,10 +24,15 @@
 #include "meta/CalendarManager.h"
 #include "meta/DragSnapper.h"
 #include "meta/EventManager.h"
+#include "meta/GoalsSetter.h"
 #include "meta/MonthCalendar.h"
+#include "meta/PanelTrophySetter.h"
+#include "meta/RewardManager.h"
 #include "meta/SlotSetter.h"
 #include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/ClearPopupSetter.h"
 #include "ui/CleanButton.h"
+#include "ui/PopupList.h"
 
 namespace {
 
@@ -274,6 +279,64 @@ TEST_P(CalendarShots, TheCardTheTrophiesAndThePlayButtonFitTheScreen) {
     EXPECT_LT(play.y + play.height, card.y) << "the play button lies under the card";
     SaveShotIfAsked("PLIMBERRY_CALENDAR_SHOTS",
                     "calendar_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png");
+}
+
+// The last open day of April played from the calendar and won, on the reference phone and on a tall one:
+// the clear popup's goals panel stands between the level picture and the next button, and the month
+// trophy that comes up back on the calendar shows its cup and its button on screen (both saved when
+// PLIMBERRY_CALENDAR_SHOTS names a folder).
+TEST_P(CalendarShots, TheClearPopupsGoalsAndTheMonthTrophyFitTheScreen) {
+    const int width = GetParam().width, height = GetParam().height;
+    SetScreen(width, height);
+    ASSERT_NO_FATAL_FAILURE(LaunchWith([] {
+        std::vector<int> cleared;
+        for (int day = 1; day < 30; ++day) cleared.push_back(day);
+        StoreMonth(2024, 4, cleared);
+        StoreMonth(2024, 5, {2, 3});
+        for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"}) UserData::SaveData(seen, true);
+        for (int category = 0; category < 2; ++category)
+            for (int kind = 0; kind < 64; ++kind) UserData::SaveData("TUTORIAL_" + std::to_string(category) + "_" + std::to_string(kind), true);
+    }));
+    ASSERT_NO_FATAL_FAILURE(ShowCalendar());
+    Tap(calendar->prevButton.Get());
+    SettlePager();
+    ASSERT_EQ(EventManager::Instance()->selectedDay, 30);
+    Tap(calendar->playButton.Get());
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay() && Ui()->currentWindow == GlobalDefine::window_in_game; }))
+        << "the day's level never came into play";
+    Game()->OnTouchLevelClear();
+    ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_clear; }))
+        << "the clear popup never came, the window is " << Ui()->currentWindow;
+    auto* clear = dynamic_cast<ClearPopupSetter*>(PopupList::Instance()->currentClearPopupSetter.Get());
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(StepUntil([clear] { return clear->goalsSetter && clear->goalsSetter->updateComplete; }));
+    Step(FramesFor(1));
+    const engine::Rect goals = ScreenRect(clear->goalsPanel.Get());
+    const engine::Rect picture = ScreenRect(clear->gameObject()->Find("Contents/PictureFrame"));
+    const engine::Rect next = ScreenRect(clear->gameObject()->Find("Contents/NextButton"));
+    EXPECT_GE(goals.x, 0.f);
+    EXPECT_LE(goals.x + goals.width, static_cast<float>(width));
+    EXPECT_LE(goals.y + goals.height, picture.y) << "the goals panel lies under the picture";
+    EXPECT_GE(goals.y, next.y + next.height) << "and over the next button";
+    SaveShotIfAsked("PLIMBERRY_CALENDAR_SHOTS", "clear_goals_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+
+    Tap(clear->gameObject()->Find("CloseButton"));
+    ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_complete_trophy; }))
+        << "the month trophy never came, the window is " << Ui()->currentWindow;
+    PanelTrophySetter* trophy = RewardManager::Instance()->currentPanelTrophy.Get();
+    ASSERT_NE(trophy, nullptr);
+    Step(FramesFor(1));
+    for (GameObject* shown : {trophy->trophyImage->gameObject(), trophy->gameObject()->Find("OkButton")}) {
+        const engine::Rect r = ScreenRect(shown);
+        EXPECT_GE(r.x, 0.f) << shown->name;
+        EXPECT_GE(r.y, 0.f) << shown->name;
+        EXPECT_LE(r.x + r.width, static_cast<float>(width)) << shown->name;
+        EXPECT_LE(r.y + r.height, static_cast<float>(height)) << shown->name;
+    }
+    SaveShotIfAsked("PLIMBERRY_CALENDAR_SHOTS", "trophy_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    Tap(trophy->gameObject()->Find("OkButton"));
+    ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_calendar; }));
+    SaveShotIfAsked("PLIMBERRY_CALENDAR_SHOTS", "calendar_april_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CalendarShots, ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2340}),
