@@ -42,7 +42,7 @@ constexpr int kTextEveryDayCleared = 151;
 constexpr std::string_view kTutorialName = "Calendar";
 constexpr std::string_view kTrophyName = "Trophy";
 constexpr float kTutorialHeight = 780;
-constexpr float kRowHeight = 170;
+constexpr float kRowHeight = 164;
 constexpr int kTutorialTrophyMonth = 5;  // the tutorial's cup: any month's will do
 constexpr popup::OpenCloseLook kTrophyOpenClose{0.3f, 0.25f, 0.6f, 1.05f};
 
@@ -54,15 +54,15 @@ CleanButton* Button(GameObject* object, std::function<void()> act) {
 
 // A row of the tutorial: its picture on the left, what it teaches beside it.
 void TutorialRow(GameObject* panel, int index, std::shared_ptr<engine::Sprite> icon) {
-    const float top = 96 + static_cast<float>(index) * kRowHeight;
-    GameObject* row = PlacedChild("Row_" + std::to_string(index), panel, {0.5f, 1}, {520, kRowHeight - 10}, {0, -top - kRowHeight * 0.5f});
-    GameObject* dish = PlacedChild("Picture", row, {0, 0.5f}, {130, 130}, {65, 0});
+    const float top = 104 + static_cast<float>(index) * kRowHeight;
+    GameObject* row = PlacedChild("Row_" + std::to_string(index), panel, {0.5f, 1}, {540, kRowHeight - 10}, {0, -top});
+    GameObject* dish = PlacedChild("Picture", row, {0, 0.5f}, {130, 130});
     Picture(dish, PopupSpriteNames::slot);
     auto* image = PlacedChild("Icon", dish, {0.5f, 0.5f}, {104, 104})->AddComponent<engine::Image>();
     image->sprite = std::move(icon);
     image->preserveAspect = true;
     image->raycastTarget = false;
-    engine::Text* text = Caption(PlacedChild("Text", row, {1, 0.5f}, {370, kRowHeight - 20}, {-185, 0}), kTextCalendarTutorial[index], 27, popup::kBody);
+    engine::Text* text = Caption(PlacedChild("Text", row, {1, 0.5f}, {386, kRowHeight - 20}), kTextCalendarTutorial[index], 27, popup::kBody);
     text->alignment = TextAlign::MiddleLeft;
     text->bold = false;
     text->wrap = true;
