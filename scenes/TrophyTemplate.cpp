@@ -60,6 +60,7 @@ engine::GameObject* BuildTrophy(engine::GameObject* parent) {
     GameObject* rotater = PlacedChild("Rotater", trophy, {0.5f, 0.5f}, {kTrophySize * 1.3f, kTrophySize * 1.3f}, {0, 8});
     auto* spin = rotater->AddComponent<ObjectRotate>();
     spin->degreesPerSecond = -20;
+    spin->stepDegrees = 2;
     auto* shine = rotater->AddComponent<engine::Image>();
     shine->sprite = engine::AtlasRegistry::Current().FindSprite(ResultSpriteNames::shine);
     shine->color = Color(1, 1, 1, 0.55f);
