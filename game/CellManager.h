@@ -99,6 +99,17 @@ public:
     engine::Transform* bubbleShooterTransform = nullptr;
     engine::Transform* borderPointDown = nullptr;
     engine::RoutineHandle ieCellBoxMoveCoroutine;
+    engine::RoutineHandle ieWaitForCapture;  // the board snapshot waiting for the board to be free of popups
+
+    // ---- The board snapshot (CellManagerCapture.cpp) ----
+    // The level's picture exists already.
+    bool CaptureExists(const std::string& fileName);
+    // No popup stands over the board.
+    bool CaptureReady();
+    // Takes the level's picture once no popup stands over the board.
+    engine::Routine WaitForCapture(std::string fileName);
+    // At a level start: the picture is taken when the level has none yet (never inside the level editor).
+    void StartCaptureIfMissing(const std::string& fileName);
 
     // Builds the pop waits; once per game scene.
     void Initialize();

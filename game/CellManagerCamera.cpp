@@ -83,6 +83,8 @@ engine::Routine CellManager::cellBoxMoveCoroutine(bool gameStart) {
     const bool keepSquare = level && level->isPixelLevel && !(hooks.landscapeMode && hooks.landscapeMode());
     float factor = 1;
     if (gameStart) {
+        // A new level start: the last level's picture, if it still waits for the board, is not taken.
+        ieWaitForCapture.Stop();
         startCameraPosition = {0, 0};
         // A pixel level's camera comes down a whole row a frame at its start.
         factor = level && level->isPixelLevel ? 2.0f : 1.0f;

@@ -15,8 +15,11 @@
 #include "game/CellMaker.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "game/LevelLoader.h"
 #include "game/PoolManager.h"
+#include "meta/CalendarManager.h"
+#include "meta/EventManager.h"
 #include "ui/ScaleAnalyser.h"
 #include "ui/ScreenFit.h"
 #include "ui/UIManager.h"
@@ -153,5 +156,9 @@ void LevelPlay::GameStarted() {
         shooter->ShootReady();
     }
     game.isGameStarting = false;
+    if (game.cellManager) game.cellManager->StartCaptureIfMissing(game.fileName);
+    // A calendar level brings the player back to the month and day played.
+    if (GameMode::Instance()->currentType == GameType::Calendar)
+        if (CalendarManager* calendar = EventManager::Instance()->calendarManager.Get()) calendar->stayCurrent = true;
     Debug::Log("===== GAME START : {0} =====", game.level);
 }

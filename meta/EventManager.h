@@ -33,7 +33,6 @@
 #include "meta/EventItem_Goals.h"
 #include "meta/EventItem_Jigsaw.h"
 #include "meta/EventItem_Secret.h"
-#include "meta/EventManagerHooks.h"
 #include "meta/EventTypes.h"
 #include "meta/LevelBooking.h"
 
@@ -42,6 +41,7 @@ class GameObject;
 struct DateTime;
 }  // namespace engine
 
+class CalendarManager;
 class GoalsSetter;
 class ToggleController;
 
@@ -84,7 +84,7 @@ public:
     engine::Ref<engine::GameObject> gameModeButtonDaily, gameModeButtonJigsaw, gameModeButtonAdventure;
     engine::Ref<ToggleController> footerToggle;  // tab 1 is the daily-challenge calendar
     engine::Ref<GoalsSetter> mainGoalsSetter;
-    EventManagerHooks hooks;
+    engine::Ref<CalendarManager> calendarManager;  // the calendar screen
 
     // What the level in play was started for.
     LevelBooking levelBooking;

@@ -1,10 +1,11 @@
 // A won level booked into the events it was started for. The calendar day is the day selected when the
 // level started, the daily challenge, the secret level, the goals and the special event are those that
 // ran then: a record replaced since (by midnight or an expiry) takes none of it.
+#include "engine/core/Scene.h"
 #include "foundation/Debug.h"
 #include "game/TutorialManager.h"
-#include "engine/core/Scene.h"
 #include "meta/AdventureManager.h"
+#include "meta/CalendarManager.h"
 #include "meta/EventManager.h"
 #include "meta/JigsawManager.h"
 #include "meta/TrophyManager.h"
@@ -58,7 +59,8 @@ void EventManager::BookCalendarClear(const LevelBooking& booking, int level) {
     SaveEventInfo_Calendar(*month);
     TrophyManager::Instance()->SetClearPercent(month->name, month->clearPercent);
     // The month's trophy is shown once: when this clear completed it.
-    if (!wasComplete && month->IsComplete()) hooks.calendarManagerShowReward();
+    if (!wasComplete && month->IsComplete())
+        if (CalendarManager* calendar = calendarManager.Get()) calendar->showReward = true;
 }
 
 void EventManager::BookSecretClear(const LevelBooking& booking) {

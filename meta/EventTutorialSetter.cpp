@@ -1,5 +1,7 @@
 #include "meta/EventTutorialSetter.h"
 
+#include <string_view>
+
 #include "engine/input/Input.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GlobalDefine.h"
@@ -25,27 +27,30 @@ void EventTutorialSetter::BackButton() {
 }
 
 void EventTutorialSetter::OnButton_Close() {
+    if (closed) return;
+    closed = true;
     UIManager& ui = *UIManager::Instance();
     ui.currentWindow.clear();
+    std::string_view home = GlobalDefine::window_main;
     switch (popupType) {
         case PopupType::TUTORIAL_CALENDAR:
             UserData::SaveData("TUTORIAL_CALENDAR", true);
-            ui.OpenWindow(GlobalDefine::window_calendar);
+            home = GlobalDefine::window_calendar;
             break;
         case PopupType::TUTORIAL_ADVENTURE:
             UserData::SaveData("TUTORIAL_ADVENTURE", true);
-            ui.OpenWindow(GlobalDefine::window_adventure);
+            home = GlobalDefine::window_adventure;
             break;
         case PopupType::TUTORIAL_JIGSAW:
             UserData::SaveData("TUTORIAL_JIGSAW", true);
-            ui.OpenWindow(GlobalDefine::window_jigsaw);
+            home = GlobalDefine::window_jigsaw;
             break;
-        default: ui.OpenWindow(GlobalDefine::window_main); break;
+        default: break;
     }
+    ui.OpenWindow(home);
     if (AudioManager* audio = GameManager::Instance()->audioManager) audio->PopupSoundPlay();
     PopupList& popups = *PopupList::Instance();
     if (popups.currentEventTutorialSetter.Get() == this) popups.SetCurrentEventTutorialSetter(nullptr);
-    popups.currentPopupType = PopupType::NONE;
-    popups.prevPopupType = PopupType::NONE;
+    popups.currentPopupType = popups.prevPopupType = PopupType::NONE;
     if (Popup* shown = popup.Get()) shown->Close();
 }

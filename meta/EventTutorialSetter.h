@@ -1,7 +1,7 @@
 #pragma once
-// The first-visit tutorial popup of the calendar, the jigsaw and the adventure screens: it registers as the
-// open event tutorial, closes on its button or the back key, and on closing stores that its screen's
-// tutorial was seen and asks for that screen's window again.
+// The first-visit tutorial popup of the calendar, jigsaw and adventure screens. Closing it (its button or
+// the back key) marks the screen's tutorial as seen, so it never opens again, and gives the window name
+// back to the screen it stands over.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "ui/PopupType.h"
@@ -10,11 +10,15 @@ class Popup;
 
 class EventTutorialSetter final : public engine::Component {
 public:
-    PopupType popupType = PopupType::NONE;
+    PopupType popupType = PopupType::TUTORIAL_CALENDAR;
     engine::Ref<Popup> popup;
 
     void Awake() override;
     void Update() override;
+    // The back key: closes the popup while the window name is not blank.
     void BackButton();
     void OnButton_Close();
+
+private:
+    bool closed = false;
 };

@@ -1,11 +1,18 @@
 #include "meta/GoalsSetter.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/Debug.h"
 #include "foundation/UserData.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
 #include "meta/EventManager.h"
+#include "ui/AnimTween.h"
+#include "ui/ClearPopupSetter.h"
 
 namespace {
 
@@ -24,7 +31,55 @@ std::string Caption(std::size_t kind) {
 
 const EventInfo_Goals& Goals() { return EventManager::Instance()->eventInfo_Goals; }
 
+float Clamped(float channel) { return std::clamp(channel, 0.f, 1.f); }
+
+// A step of the counters' fade; every channel stays within 0..1, so twenty steps from an opaque colour
+// stay opaque.
+engine::Color Step(engine::Color color, engine::Color change, float sign) {
+    return {Clamped(color.r + sign * change.r), Clamped(color.g + sign * change.g), Clamped(color.b + sign * change.b),
+            Clamped(color.a + sign * change.a)};
+}
+
 }  // namespace
+
+void GoalsSetter::Awake() {
+    if (isMainSetter) return;
+    if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = 0;
+    Initialize();
+}
+
+void GoalsSetter::Initialize() {
+    RefreshButtons();
+    EventManager::Instance()->RefreshCache();
+    StartCoroutine(Co_WaitPopup());
+}
+
+bool GoalsSetter::PopupStarsIn() const {
+    const ClearPopupSetter* popup = clearPopupSetter.Get();
+    return !popup || popup->updateComplete;
+}
+
+engine::Routine GoalsSetter::Co_WaitPopup() {
+    while (!PopupStarsIn()) co_await engine::WaitFrame{};
+    if (AnimTween* fade = tween.Get()) fade->FadeIn();
+    else OnFadeInComplete();
+}
+
+void GoalsSetter::OnFadeInComplete() {
+    if (needValueUpdate) {
+        needValueUpdate = false;
+        NewValueUpdate();
+    } else {
+        updateComplete = true;
+    }
+}
+
+std::string GoalsSetter::ColorToStr(engine::Color color) {
+    const auto byte = [](float channel) { return static_cast<unsigned>(Clamped(channel) * 255.f); };
+    char text[9];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return text;
+}
 
 void GoalsSetter::RefreshButtons() {
     const EventManager& events = *EventManager::Instance();
@@ -84,13 +139,56 @@ std::vector<int> GoalsSetter::CurrentCounts() {
     return counts;
 }
 
+bool GoalsSetter::Animates() const { return !isMainSetter && gameObject()->activeInHierarchy(); }
+
 void GoalsSetter::NewValueUpdate() {
     const std::vector<int> now = CurrentCounts();
-    if (now == oldClearCount) {
+    std::vector<std::size_t> rose;
+    for (std::size_t i = 0; i < now.size() && i < oldClearCount.size(); ++i) {
+        if (now[i] == oldClearCount[i]) continue;
+        rose.push_back(i);
+        if (!isMainSetter) Debug::Log("[{0}] : {1} -> {2}", i, oldClearCount[i], now[i]);
+    }
+    if (rose.empty()) {
         updateComplete = true;
         return;
     }
+    if (Animates()) {
+        StartCoroutine(Co_CountUp(std::move(rose), now));
+        return;
+    }
     WriteCounters(now);
+    RefreshAgain();
+}
+
+void GoalsSetter::WriteFaded(const std::vector<std::size_t>& moved, const std::vector<int>& counts, engine::Color color) {
+    const std::vector<Event_Goal>& goals = Goals().goals;
+    const std::string tag = ColorToStr(color);
+    for (std::size_t i : moved)
+        if (i < goals.size() && i < counts.size())
+            Write(clearCount[i], "<color=#" + tag + ">" + std::to_string(counts[i]) + "</color>/" + std::to_string(goals[i].goalCount));
+}
+
+engine::Routine GoalsSetter::Co_CountUp(std::vector<std::size_t> rose, std::vector<int> now) {
+    updateComplete = false;
+    while (!PopupStarsIn()) co_await engine::WaitFrame{};
+    co_await refreshDelay;
+    // The secret level's goal is shown by its own sequence, not by a counter.
+    const bool secretWon = std::find(rose.begin(), rose.end(), kSecretGoal) != rose.end();
+    engine::Color fadingOut{0, 0, 0, 1};
+    for (int step = 0; step < kFadeSteps && !secretWon; ++step) {
+        fadingOut = Step(fadingOut, alphaChangeValue, -1);
+        WriteFaded(rose, oldClearCount, fadingOut);
+        co_await fadeDelay;
+    }
+    engine::Color fadingIn = updateFontColor;
+    for (int step = 0; step < kFadeSteps && !secretWon; ++step) {
+        fadingIn = Step(fadingIn, alphaChangeValue, 1);
+        WriteFaded(rose, now, fadingIn);
+        co_await fadeDelay;
+    }
+    co_await refreshDelay;
+    updateComplete = true;
     RefreshAgain();
 }
 
@@ -113,6 +211,10 @@ void GoalsSetter::RefreshAgain() {
 
 void GoalsSetter::CheckSecretOpen() {
     if (Goals().CanPlaySecret()) {
+        if (Animates()) {
+            StartCoroutine(Co_SecretOpen());
+            return;
+        }
         Show(secretUnlock, true);
         Show(secretLock, false);
         Show(normalContents, false);
@@ -125,7 +227,38 @@ void GoalsSetter::CheckSecretOpen() {
     updateComplete = true;
 }
 
+engine::Routine GoalsSetter::Co_SecretOpen() {
+    Debug::Log("");
+    updateComplete = false;
+    co_await secretOpenDelay;
+    Show(secretUnlock, true);
+    Show(secretLock, false);
+    co_await engine::WaitRealSeconds{1};
+    ShowOpenSecret();
+    Show(secretContents, true);
+    co_await secretOpenDelay;
+    Show(normalContents, false);
+    updateComplete = true;
+}
+
+engine::Routine GoalsSetter::Co_SecretClear() {
+    Debug::Log("");
+    updateComplete = false;
+    Show(secretUnlock, true);
+    Show(secretLock, false);
+    Show(normalContents, false);
+    Show(clearedSecret, true);
+    Show(secretContents, true);
+    co_await secretOpenDelay;
+    Show(unclearedSecret, false);
+    updateComplete = true;
+}
+
 void GoalsSetter::SecretClear() {
+    if (Animates()) {
+        StartCoroutine(Co_SecretClear());
+        return;
+    }
     Show(secretUnlock, true);
     Show(secretLock, false);
     Show(normalContents, false);

@@ -2,6 +2,7 @@
 
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
+#include "meta/PanelTrophySetter.h"
 #include "ui/ButtonRewardSetter.h"
 #include "ui/PanelRewardSetter.h"
 #include "ui/RewardDisplay.h"
@@ -110,7 +111,7 @@ void RewardManager::GetRewardItem() {
 
 void RewardManager::SerCurrentButtonRewardSetter(ButtonRewardSetter* setter) { currentButtonReward = setter; }
 void RewardManager::SetCurrentPanelRewardSetter(PanelRewardSetter* setter) { currentPanelReward = setter; }
-void RewardManager::SetCurrentPanelTrophySetter(engine::Component* setter) { currentPanelTrophy = setter; }
+void RewardManager::SetCurrentPanelTrophySetter(PanelTrophySetter* setter) { currentPanelTrophy = setter; }
 
 void RewardManager::ShowOn(ButtonRewardSetter& button, PanelRewardSetter& panel) {
     SerCurrentButtonRewardSetter(&button);

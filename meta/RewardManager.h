@@ -20,12 +20,13 @@
 
 class ButtonRewardSetter;
 class PanelRewardSetter;
+class PanelTrophySetter;
 
 class RewardManager final : public SingletonMono<RewardManager> {
 public:
     engine::Ref<ButtonRewardSetter> currentButtonReward;
     engine::Ref<PanelRewardSetter> currentPanelReward;
-    engine::Ref<engine::Component> currentPanelTrophy;
+    engine::Ref<PanelTrophySetter> currentPanelTrophy;
 
     std::string description;
     int clearCoin = 0;
@@ -44,7 +45,7 @@ public:
     void GetRewardItem();
     void SerCurrentButtonRewardSetter(ButtonRewardSetter* setter);
     void SetCurrentPanelRewardSetter(PanelRewardSetter* setter);
-    void SetCurrentPanelTrophySetter(engine::Component* setter);
+    void SetCurrentPanelTrophySetter(PanelTrophySetter* setter);
 
     // The reward popup has opened: its button and panel show the reward waiting, the button pays its clear
     // bonus at once, and the reward is handed over.

@@ -7,14 +7,14 @@
 #include "engine/core/Transform.h"
 #include "foundation/Debug.h"
 #include "foundation/EventDefine.h"
+#include "meta/CalendarManager.h"
 #include "meta/EventManager.h"
 #include "meta/TrophySetter.h"
 
 void TrophyManager::Initialize() {
     if (isInitialized) return;
     Debug::Log("");
-    EventManager& events = *EventManager::Instance();
-    events.hooks.calendarManagerClearStayCurrent();
+    if (CalendarManager* calendar = calendarManager.Get()) calendar->stayCurrent = false;
     CreateTrophy();
     isInitialized = true;
 }

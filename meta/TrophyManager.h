@@ -12,11 +12,13 @@ namespace engine {
 class GameObject;
 }
 
+class CalendarManager;
 class TrophySetter;
 
 class TrophyManager final : public SingletonMono<TrophyManager> {
 public:
     std::vector<engine::Ref<TrophySetter>> trophyList;
+    engine::Ref<CalendarManager> calendarManager;  // the calendar screen
     engine::Ref<engine::GameObject> trophyParent;  // the shelf
     bool isInitialized = false;
 

@@ -1,9 +1,11 @@
 #include "meta/TrophySetter.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
 #include "ui/ObjectRotate.h"
@@ -24,6 +26,8 @@ void TrophySetter::Initialize(const std::string& name, int month, float percent)
     Show(rotaterObject, false);
     Show(trophyObject, false);
     trophyName = name;
+    if (engine::Text* label = monthText.Get(); label && month >= 1 && month <= 12)
+        label->text = FormatDate(engine::DateTime{2000, month, 1}, "MMM");
     LoadImage(month);
     SetClearPercent(percent);
     SetRandomAngle();

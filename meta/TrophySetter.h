@@ -1,6 +1,6 @@
 #pragma once
-// One month's trophy on the trophy shelf: the month's cup, filled by the share of its days cleared, turning
-// slowly from a random angle.
+// One month's trophy on the trophy shelf: the month's cup, filled by the share of its days cleared, its shine
+// turning slowly from a random angle, and the month's name.
 #include <memory>
 #include <string>
 
@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Sprite;
+class Text;
 }  // namespace engine
 
 class ObjectRotate;
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> trophyObject, rotaterObject;
     engine::Ref<ObjectRotate> rotater;
     engine::Ref<engine::Image> outlineImage, fillImage;
+    engine::Ref<engine::Text> monthText;  // the month's short name, where the trophy shows one
     std::shared_ptr<engine::Sprite> currentSprite;
 
     void Initialize(const std::string& name, int month, float percent);

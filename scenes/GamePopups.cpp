@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/GameManager.h"
-#include "game/GameThemes.h"
 #include "game/TutorialManager.h"
 #include "scenes/BonusPopups.h"
+#include "scenes/CalendarScreen.h"
 #include "scenes/CompletionRewardPopup.h"
 #include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
@@ -49,9 +49,9 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
     RegisterConsentPopups(*list, popupCanvas);
+    RegisterCalendarPopups();
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
-    if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);
 }
 
 void WirePopupHooks(GameManager& game) {

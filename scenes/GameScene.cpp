@@ -32,6 +32,7 @@
 #include "game/TitleManager.h"
 #include "game/TutorialManager.h"
 #include "scenes/BoardRoof.h"
+#include "scenes/BoardSnapshot.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/BoosterControls.h"
@@ -45,6 +46,7 @@
 #include "scenes/MainScreen.h"
 #include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
+#include "scenes/ResultPopups.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServicesScene.h"
 #include "scenes/ShooterQueueMotion.h"
@@ -245,6 +247,8 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     auto* themes = mode->AddComponent<GameThemes>();
     SetModeButtonThemes(*themes);
     SetJigsawPieceThemes(*themes);
+    // The clear popup's looks by game type; the popups are built before the mode is.
+    SetClearPopupThemes(*themes);
     SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
@@ -413,6 +417,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     gameCanvas->matchWidthOrHeight = 1;
     gameCanvas->sortingOrder = 0;
     objects.touchArea = BuildTouchArea(objects.gameCanvas, *objects.bubbleShooter);
+    BuildBoardSnapshot(objects.gameCanvas, managers, *objects.cellManager);
 
     // The level's display over the board, shown from the level start on: the board lines up below its top
     // bar, and the shooter shows its shots left and booster stocks there.

@@ -1,8 +1,7 @@
 #pragma once
 // The screens of the tabs other than home, each built on a tab page: the settings with their three switches
-// and links, the language list, the help cards, the collections with their tabs of picture tiles, the
-// running special event's screen, and the calendar's, which shows its title, its tab's picture and a line on
-// what it holds until its contents come.
+// and links, the language list, the help cards, the daily challenge's calendar (scenes/CalendarScreen), the
+// collections with their tabs of picture tiles, and the running special event's screen.
 #include "scenes/TabPages.h"
 
 class UIManager;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
 #include "scenes/BonusPainting.h"
+#include "scenes/CalendarPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
 #include "scenes/GalleryPainting.h"
@@ -41,6 +42,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kTabAtlas, PaintTabSprites},
         {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
+        {kCalendarAtlas, PaintCalendarSprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };
     return recipes;

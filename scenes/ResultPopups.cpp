@@ -1,7 +1,8 @@
 // The clear popup's layout on the 720 x 1280 canvas: the themed wash over the board, the title and the
 // progress line at the top, the three stars over the level picture in its frame with the bookmark, and
 // the buttons at the bottom (next, with retry beside it on normal levels) with the close button at the top
-// right. Everything under "Contents" fades in together once the stars are in.
+// right. The daily goals panel under the picture fades in once the stars are in and counts the goals the
+// game moved; everything under "Contents" fades in together after it.
 #include "scenes/ResultPopups.h"
 
 #include <array>
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Format.h"
 #include "game/GameThemes.h"
+#include "scenes/ClearGoalsPanel.h"
 #include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
@@ -76,7 +78,7 @@ void BuildStars(GameObject* contents, ClearPopupSetter& setter) {
 }
 
 void BuildPicture(GameObject* contents, ClearPopupSetter& setter) {
-    GameObject* frame = PlacedChild("PictureFrame", contents, {0.5f, 0.5f}, {420, 420}, {0, -20});
+    GameObject* frame = PlacedChild("PictureFrame", contents, {0.5f, 0.5f}, {420, 420}, {0, 20});
     Picture(frame, ResultSpriteNames::plate)->type = engine::Image::Type::Sliced;
     GameObject* picture = PlacedChild("Picture", frame, {0.5f, 0.5f}, {384, 384});
     auto* snapshot = frame->AddComponent<LoadSnapshot>();
@@ -111,18 +113,24 @@ void BuildPicture(GameObject* contents, ClearPopupSetter& setter) {
     hint->gameObject()->AddComponent<LocalizingText>()->localizingIndex = kTextBookmarkHint;
     snapshot->bookmarkTooltip = tooltip;
 
-    GameObject* collection = PlacedChild("CollectionText", contents, {0.5f, 0.5f}, {640, 80}, {0, -278});
-    engine::Text* text = AddLabel(collection, 28, engine::TextAlign::MiddleCenter);
+    // Over the picture's lower edge, on a band of its own: the goals panel takes the place below.
+    GameObject* collection = PlacedChild("CollectionText", frame, {0.5f, 0}, {384, 72}, {0, 18});
+    engine::Image* band = Picture(collection, ResultSpriteNames::white);
+    band->color = Color(0.1f, 0.05f, 0.2f, 0.72f);
+    engine::Text* text = AddLabel(collection, 26, engine::TextAlign::MiddleCenter);
     text->wrap = true;
     collection->AddComponent<LocalizingText>()->localizingIndex = kTextCollection;
     setter.collectionText = text;
     collection->SetActive(false);
+}
 
-    // The daily goals panel's place under the picture; it stays hidden until the goals panel comes.
-    GameObject* goals = PlacedChild("GoalsPanel", contents, {0.5f, 0.5f}, {640, 180}, {0, -340});
+// The daily goals panel under the picture. It stands outside the contents: it comes in on its own once the
+// stars are in, and the contents wait for its count.
+void BuildGoals(GameObject* root, ClearPopupSetter& setter) {
+    GameObject* goals = PlacedChild("GoalsPanel", root, {0.5f, 0.5f}, {640, 150}, {0, -275});
     setter.goals = RectOf(goals);
     setter.goalsPanel = goals;
-    goals->SetActive(false);
+    BuildClearGoalsPanel(goals, setter);
 }
 
 void BuildButtons(GameObject* root, GameObject* contents, ClearPopupSetter& setter) {
@@ -170,6 +178,7 @@ GameObject* CreateClearPopup(GameObject* parent) {
     BuildHeader(contents, *setter);
     BuildStars(contents, *setter);
     BuildPicture(contents, *setter);
+    BuildGoals(root, *setter);
     BuildButtons(root, contents, *setter);
     setter->popup = popup;
     root->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/CalendarScreen.h"
 #include "scenes/GalleryScreens.h"
 #include "scenes/MainScreen.h"
 #include "scenes/MainTabScreens.h"
@@ -23,17 +24,6 @@ using engine::Vector2;
 constexpr float kMargin = 20;
 constexpr Vector2 kRibbonSize{400, 84};
 constexpr float kBackButtonSize = 64;
-
-// A tab whose screen comes later: its picture and a line on what it will hold.
-TabPage PlaceholderScreen(const std::string& name, GameObject* tabArea, int title, int icon, int line) {
-    TabPage page = BuildTabPage(name, tabArea, title, true);
-    GameObject* card = popup::Stretched("Card", page.body);
-    popup::Picture(card, TabSpriteNames::card)->type = engine::Image::Type::Sliced;
-    popup::Picture(PlacedChild("Picture", card, {0.5f, 0.5f}, {128, 128}, {0, 90}), TabSpriteNames::tabIcon[static_cast<std::size_t>(icon)]);
-    engine::Text* text = popup::Caption(PlacedChild("Text", card, {0.5f, 0.5f}, {440, 140}, {0, -70}), line, 30, popup::kBody);
-    text->wrap = true;
-    return page;
-}
 
 }  // namespace
 
@@ -66,7 +56,7 @@ TabPage BuildTabPage(const std::string& name, GameObject* tabArea, int titleText
     return page;
 }
 
-GameObject* ListRow(const std::string& name, GameObject* parent, float top, float height, std::string_view plate) {
+GameObject* TopRow(const std::string& name, GameObject* parent, float top, float height) {
     GameObject* row = GameObject::Create(name, parent, true);
     engine::RectTransform* rect = RectOf(row);
     rect->anchorMin = {0, 1};
@@ -74,16 +64,20 @@ GameObject* ListRow(const std::string& name, GameObject* parent, float top, floa
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {0, height};
     rect->anchoredPosition = {0, -top};
+    return row;
+}
+
+GameObject* ListRow(const std::string& name, GameObject* parent, float top, float height, std::string_view plate) {
+    GameObject* row = TopRow(name, parent, top, height);
     engine::Image* image = popup::Picture(row, plate, true);
     image->type = engine::Image::Type::Sliced;
     return row;
 }
 
 TabScreens BuildTabScreens(GameObject* tabArea, UIManager& ui) {
-    // Text indexes: the titles "Daily Challenge", "Collection" and "Special Event", and the line on what the
-    // daily challenge's screen holds.
+    // Text indexes: the titles "Collection" and "Special Event".
     TabScreens screens;
-    screens.dailyChallenge = PlaceholderScreen("DailyChallengeTab", tabArea, 184, 1, 136);
+    screens.dailyChallenge = BuildCalendarTab(tabArea);
     screens.collections = BuildTabPage("CollectionsTab", tabArea, 23, true);
     BuildCollectionScreen(screens.collections.body);
     screens.event = BuildTabPage("EventTab", tabArea, 145, true);

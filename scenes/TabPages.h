@@ -37,6 +37,9 @@ struct TabPage {
 // the title to its owner (the language screen's title is redrawn by the language switch itself).
 TabPage BuildTabPage(const std::string& name, engine::GameObject* tabArea, int titleText, bool withBack);
 
+// A child stretched across `parent`, `height` units high, `top` units below its top edge.
+engine::GameObject* TopRow(const std::string& name, engine::GameObject* parent, float top, float height);
+
 // A row of a list: its plate stretched across `parent` within its margins, `top` units below its top edge.
 engine::GameObject* ListRow(const std::string& name, engine::GameObject* parent, float top, float height,
                             std::string_view plate);

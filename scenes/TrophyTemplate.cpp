@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
+#include "engine/render/SpriteAtlas.h"
 #include "meta/TrophySetter.h"
+#include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
 #include "ui/ObjectRotate.h"
 
@@ -50,15 +52,23 @@ BoardCanvas PaintCup(Color tone) {
 
 engine::GameObject* BuildTrophy(engine::GameObject* parent) {
     using engine::GameObject;
+    RegisterResultSprites();
     GameObject* trophy = GameObject::Create("Trophy", parent, true);
     RectOf(trophy)->Place({0.5f, 0.5f}, {kTrophySize, kTrophySize});
     auto* setter = trophy->AddComponent<TrophySetter>();
-    GameObject* rotater = PlacedChild("Rotater", trophy, {0.5f, 0.5f}, {kTrophySize, kTrophySize});
+    // The shine turns slowly behind the cup, which stands upright.
+    GameObject* rotater = PlacedChild("Rotater", trophy, {0.5f, 0.5f}, {kTrophySize * 1.3f, kTrophySize * 1.3f}, {0, 8});
     auto* spin = rotater->AddComponent<ObjectRotate>();
     spin->degreesPerSecond = -20;
-    GameObject* cup = PlacedChild("TrophyObject", rotater, {0.5f, 0.5f}, {kTrophySize, kTrophySize});
+    spin->stepDegrees = 2;
+    auto* shine = rotater->AddComponent<engine::Image>();
+    shine->sprite = engine::AtlasRegistry::Current().FindSprite(ResultSpriteNames::shine);
+    shine->color = Color(1, 1, 1, 0.55f);
+    shine->raycastTarget = false;
+    GameObject* cup = PlacedChild("TrophyObject", trophy, {0.5f, 0.5f}, {kTrophySize, kTrophySize}, {0, 8});
     auto* outline = cup->AddComponent<engine::Image>();
-    outline->color = Color(0.25f, 0.2f, 0.4f, 0.55f);
+    // The cup still to fill shows pale on the dark shelf.
+    outline->color = Color(0.85f, 0.8f, 1, 0.35f);
     outline->raycastTarget = false;
     auto* fill = PlacedChild("Fill", cup, {0.5f, 0.5f}, {kTrophySize, kTrophySize})->AddComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
@@ -66,6 +76,8 @@ engine::GameObject* BuildTrophy(engine::GameObject* parent) {
     fill->fillOrigin = engine::FillOriginBottom;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
+    GameObject* name = PlacedChild("Month", trophy, {0.5f, 0}, {kTrophySize, 32}, {0, 2});
+    setter->monthText = AddLabel(name, 24, engine::TextAlign::MiddleCenter, Color::White(), true);
     setter->trophyObject = cup;
     setter->rotaterObject = rotater;
     setter->rotater = spin;

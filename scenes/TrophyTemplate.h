@@ -1,7 +1,8 @@
 #pragma once
-// The month trophy of the trophy shelf, "Prefabs/Trophy/Trophy": a cup turning slowly on its stand, its
-// outline dim and its colour rising from the foot as the month's days are cleared; and the twelve month
-// cups, "Prefabs/Trophy/Images/1" to "12", one tone per month, painted once per run.
+// The month trophy of the trophy shelf, "Prefabs/Trophy/Trophy": a cup standing in a slowly turning shine,
+// its outline dim and its colour rising from the foot as the month's days are cleared, the month's name
+// under it; and the twelve month cups, "Prefabs/Trophy/Images/1" to "12", one tone per month, painted once
+// per run.
 #include <string_view>
 #include <vector>
 

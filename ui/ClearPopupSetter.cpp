@@ -20,6 +20,7 @@
 #include "meta/AdventureManager.h"
 #include "meta/CollectionManager.h"
 #include "meta/EventManager.h"
+#include "meta/GoalsSetter.h"
 #include "ui/AnimTween.h"
 #include "ui/LanguageManager.h"
 #include "ui/NotchScreen.h"
@@ -160,8 +161,7 @@ void ClearPopupSetter::SetButtons(GameType type) {
     }
     if (engine::RectTransform* mark = bookmark.Get()) mark->anchoredPosition = small ? normalPosition : eventPosition;
     Show(subButtons, small);
-    // The daily goals panel comes with the events; until then its slot stays hidden.
-    Show(goalsPanel, false);
+    Show(goalsPanel, true);
 }
 
 engine::Routine ClearPopupSetter::Co_ShowStars() {
@@ -175,9 +175,11 @@ engine::Routine ClearPopupSetter::Co_ShowStars() {
 }
 
 engine::Routine ClearPopupSetter::Co_WaitComplete() {
-    // Without the goals panel there is nothing else to wait for than the stars.
+    // The stars and the goals panel's count first; a panel that never ends lets the contents in after the
+    // last check.
     for (int check = 0; check < completeWaitChecks; ++check) {
-        if (updateComplete) break;
+        const GoalsSetter* panel = goalsSetter.Get();
+        if (updateComplete && (!panel || panel->updateComplete)) break;
         co_await completeWaitDelay;
     }
     if (AnimTween* tween = contentsTween.Get()) tween->FadeIn_NoDelay();

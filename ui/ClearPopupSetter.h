@@ -24,6 +24,7 @@ class Text;
 }  // namespace engine
 
 class AnimTween;
+class GoalsSetter;
 class Popup;
 
 class ClearPopupSetter final : public engine::Component {
@@ -42,7 +43,8 @@ public:
     engine::Vector2 eventPosition{0, 220};
     engine::Ref<Popup> popup;
     engine::Ref<engine::RectTransform> goals, bookmark;
-    engine::Ref<engine::GameObject> goalsPanel;  // the daily goals panel's slot, hidden until it stands
+    engine::Ref<engine::GameObject> goalsPanel;  // the daily goals panel's place
+    engine::Ref<GoalsSetter> goalsSetter;        // the daily goals panel, which the contents wait for
     engine::Ref<engine::GameObject> effectObject, subButtons;
     std::array<engine::Ref<engine::GameObject>, 3> starObjects;
     engine::Ref<AnimTween> contentsTween;

@@ -1,5 +1,7 @@
 #include "ui/ObjectRotate.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -22,5 +24,7 @@ void ObjectRotate::Update() {
     rotationEuler += rotateVector * (degreesPerSecond * Time::deltaTime());
     if (rotationEuler.z > 360 || rotationEuler.z < -360) rotationEuler.z += rotationEuler.z > 0 ? -360.f : 360.f;
     // Only the turn about the view axis shows in a flat game.
-    transform()->SetRotation(rotationEuler.z);
+    float shown = rotationEuler.z;
+    if (stepDegrees > 0) shown = startDegree + std::floor((shown - startDegree) / stepDegrees) * stepDegrees;
+    transform()->SetRotation(shown);
 }

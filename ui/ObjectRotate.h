@@ -12,6 +12,9 @@ public:
     engine::Vector3 rotateVector{0, 0, 1};
     engine::Vector3 rotationEuler;
     float iniRotation = 0;  // degrees about the view axis
+    // The angle shown moves on in steps of this many degrees (0: every frame). A slow turn in small steps
+    // looks the same and is drawn again a few times a second instead of every frame.
+    float stepDegrees = 0;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,7 +1,8 @@
 // The main screen's events in the running game: the daily challenge played from its button and booked
 // into its day, a clear that survives the app being killed right after it, the day's goals counting on
-// the main screen, the secret level opened by the first three goals, and the special event's button
-// opening the event's screen, whose Play plays the chosen piece.
+// the main screen, the secret level opened by the first three goals, the special event's button
+// opening the event's screen, whose Play plays the chosen piece, and a calendar month completed from the
+// calendar tab.
 //
 // Levels are won through the test panel's level clear, the clear the board runs when its last goal bubble
 // goes.
@@ -11,21 +12,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "meta/CalendarManager.h"
 #include "meta/EventManager.h"
 #include "meta/GoalsSetter.h"
 #include "meta/JigsawManager.h"
 #include "meta/JigsawModule.h"
 #include "meta/JigsawPiece.h"
+#include "meta/MonthCalendar.h"
+#include "meta/PanelTrophySetter.h"
+#include "meta/RewardManager.h"
+#include "meta/SlotSetter.h"
+#include "meta/TrophyManager.h"
+#include "meta/TrophySetter.h"
 #include "tests/e2e/GameFlowFixture.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/UIManager.h"
@@ -37,8 +48,9 @@ using G = GlobalDefine;
 class EventFlow : public GameFlowTest {
 protected:
     // A player past the tutorial levels, so that a button plays its own level, who has seen every tutorial.
-    void LaunchOnMain(int cleared = 250) {
-        LaunchReturning(cleared, [] {
+    void LaunchOnMain(int cleared = 250, const std::function<void()>& stored = {}) {
+        LaunchReturning(cleared, [&stored] {
+            if (stored) stored();
             for (const char* booster : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
                 UserData::SaveData(booster, true);
             for (int kind = 0; kind < 5; ++kind) UserData::SaveData("TUTORIAL_0_" + std::to_string(kind), true);
@@ -196,6 +208,61 @@ TEST_F(EventFlow, TheFirstThreeGoalsOpenTheSecretLevelOnTheMainScreen) {
     EXPECT_TRUE(Events().eventInfo_Secret.cleared);
     EXPECT_EQ(UserData::LoadListString("EventInfo_Secret").at(3), "1");
     EXPECT_TRUE(MainObject("Won")->activeInHierarchy()) << "all four goals met";
+}
+
+// April 2024 is cleared but for its last day. The player turns the calendar back to April, which comes up
+// on that day, plays it and wins: back on the calendar, April stays in view with the day's board picture,
+// its trophy is full and the month-trophy popup comes up half a second later; its button leads back to
+// the calendar.
+TEST_F(EventFlow, TheLastOpenDayOfAMonthPlayedFromTheCalendarShowsItsPictureAndTheMonthsTrophy) {
+    // Drawn for real, so that the board can be read back when the level first comes up.
+    engine::OffscreenRenderer drawn(720, 1280);
+    ASSERT_TRUE(drawn.ok());
+    engine::SetCurrentRenderer(&drawn);
+    struct Undraw {
+        ~Undraw() { engine::SetCurrentRenderer(nullptr); }
+    } undraw;
+    ASSERT_NO_FATAL_FAILURE(LaunchOnMain(250, [] {
+        std::vector<int> levels, clears(30, 1);
+        for (int day = 1; day <= 30; ++day) levels.push_back(200 + day);
+        clears[29] = 0;
+        UserData::SaveList("EventInfo_Daily_202404_Level", levels);
+        UserData::SaveList("EventInfo_Daily_202404_Clear", clears);
+        UserData::SaveList("EventInfo_Daily_Summary", std::vector<std::string>{"202404"});
+        UserData::SaveData("TUTORIAL_CALENDAR", true);
+    }));
+    Tap(Below(Ui()->mainCanvas.Get(), "Tab_1"));
+    ASSERT_TRUE(WaitForWindow(G::window_calendar)) << "the window is \"" << Window() << '"';
+    CalendarManager* calendar = Events().calendarManager.Get();
+    ASSERT_NE(calendar, nullptr);
+    Tap(calendar->prevButton.Get());
+    ASSERT_TRUE(StepUntil([calendar] { return calendar->currentTime.month == 4; }));
+    Step(FramesFor(1));
+    EXPECT_EQ(Events().selectedDay, 30) << "April comes up on its one day not cleared";
+
+    Tap(calendar->playButton.Get());
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Game()->level, 230);
+    EXPECT_EQ(GameMode::Instance()->currentType, GameType::Calendar);
+    ClearPopupSetter* clear = ClearLevel();
+    ASSERT_NE(clear, nullptr);
+    Tap(Below(clear->gameObject(), "CloseButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_calendar)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(calendar->currentTime.month, 4) << "the calendar stays on the month played";
+    EXPECT_EQ(UserData::LoadListInt("EventInfo_Daily_202404_Clear").at(29), 1);
+    const SlotSetter* day30 = calendar->mirraCalendar->slotSetterList.at(static_cast<std::size_t>(29 + calendar->currentTime.dayOffset)).Get();
+    EXPECT_TRUE(day30->hasSnapshot) << "the day shows the board kept when its level first came up";
+    EXPECT_EQ(day30->fileName, "LevelData_230");
+    ASSERT_FALSE(TrophyManager::Instance()->trophyList.empty());
+    EXPECT_FLOAT_EQ(TrophyManager::Instance()->trophyList.back()->clearPercent, 1);
+
+    ASSERT_TRUE(WaitForWindow(G::window_complete_trophy)) << "the window is \"" << Window() << '"';
+    PanelTrophySetter* trophy = RewardManager::Instance()->currentPanelTrophy.Get();
+    ASSERT_NE(trophy, nullptr) << "the month-trophy popup is not up";
+    EXPECT_EQ(trophy->trophyMonth, 4);
+    Tap(Below(trophy->gameObject(), "OkButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_calendar)) << "the window is \"" << Window() << '"';
+    EXPECT_FALSE(RewardManager::Instance()->currentPanelTrophy);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/CalendarManager.h"
 #include "meta/EventManager.h"
 #include "meta/EventTime.h"
 #include "meta/TrophyManager.h"
@@ -180,8 +182,16 @@ TEST_F(EventBookingTest, TrophiesFillByTheShareOfClearedDaysAndAMonthShowsItsTro
     UserData::SaveList("EventInfo_Daily_202404_Clear", april);
     UserData::SaveList("EventInfo_Daily_202403_Level", std::vector<int>(31, 7));
     UserData::SaveList("EventInfo_Daily_202403_Clear", std::vector<int>{});  // damaged: an empty list
+    // The calendar screen, not shown: a completed month leaves it the trophy to show when it comes up.
+    engine::GameObject* screen = engine::GameObject::Create("Calendar", root);
+    screen->SetActive(false);
+    CalendarManager* calendar = screen->AddComponent<CalendarManager>();
+    events->calendarManager = calendar;
     int trophyShows = 0;
-    events->hooks.calendarManagerShowReward = [&trophyShows] { ++trophyShows; };
+    const auto countShows = [calendar, &trophyShows] {
+        if (calendar->showReward) ++trophyShows;
+        calendar->showReward = false;
+    };
     StartRun();
 
     ASSERT_EQ(trophies->trophyList.size(), 3u);
@@ -198,12 +208,14 @@ TEST_F(EventBookingTest, TrophiesFillByTheShareOfClearedDaysAndAMonthShowsItsTro
         events->SelectCalendar(2024, 4, 30);
         events->OnClick_Play_Calendar();
         WinStarted();
+        countShows();
         EXPECT_FLOAT_EQ(trophies->trophyList[1]->clearPercent, 1.0f);
         EXPECT_EQ(trophyShows, 1) << "a replay of a complete month shows nothing";
     }
     events->SelectCalendar(2024, 3, 5);
     events->OnClick_Play_Calendar();
     WinStarted();
+    countShows();
     EXPECT_EQ(trophyShows, 1);
     EXPECT_FLOAT_EQ(trophies->trophyList[2]->clearPercent, 0) << "a month whose list is short stays incomplete";
 }

@@ -27,18 +27,21 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "scenes/Scenes.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/ScreenFixture.h"
 #include "ui/UIManager.h"
 
 class LaunchedGameTest : public ScreenTest {
 protected:
+    enginetest::TempFolder dataFolder;
     // The splash, the grid's blocks, a fade and the camera's way down onto a level all end well within.
     static constexpr int kFrameLimit = 3000;
 
     LaunchedGameTest() {
-        engine::Application::SetPaths({PLIMBERRY_TEST_BINARY_DIR "/launched-game-data", PLIMBERRY_SOURCE_DIR "/Resources",
-                                       PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
+        // A data folder of the test's own: levels started write their board pictures there, and tests run
+        // side by side.
+        engine::Application::SetPaths({dataFolder.path(), PLIMBERRY_SOURCE_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
         CSVReader::isLevelEditor = false;
         CSVReader::levelFolder = "LevelData";
         SetScreen(720, 1280);

@@ -60,8 +60,12 @@ const std::vector<TabCase>& FooterTabs() {
 
 class MainTabsTest : public LaunchedGameTest {
 protected:
-    // A player who has seen the event screen's first-visit tutorial, so that the event tab opens bare.
-    MainTabsTest() { UserData::SaveData("TUTORIAL_JIGSAW", true); }
+    // A player who has seen the calendar's and the event screen's first-visit tutorials, so that their tabs
+    // open bare.
+    MainTabsTest() {
+        UserData::SaveData("TUTORIAL_CALENDAR", true);
+        UserData::SaveData("TUTORIAL_JIGSAW", true);
+    }
 
     GameObject* Page(const std::string& name) const { return Ui()->mainCanvas->Find("Tabs/" + name); }
     GameObject* FooterTab(int index) const { return Ui()->mainCanvas->Find("Footer/Row/Tab_" + std::to_string(index)); }

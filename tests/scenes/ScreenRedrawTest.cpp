@@ -14,6 +14,8 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "tests/support/TwinScreens.h"
 #include "tests/support/WindowShows.h"
@@ -148,6 +150,29 @@ TEST_F(ScreenRedrawTest, EveryChangeShowsInTheNextFrameAsTheWholeFrameWouldShowI
         }
         if (!change.shownWhole) {
             EXPECT_TRUE(twin->ReadPixels().rgba != before.rgba) << "nothing changed on the screen";
+        }
+    }
+}
+
+// The calendar tab at rest: the only thing drawn again is the turning shine behind the month trophies.
+TEST_F(ScreenRedrawTest, TheCalendarTabAtRestDrawsOnlyTheTrophiesShine) {
+    UserData::SaveData("TUTORIAL_CALENDAR", true);
+    Launch();
+    Tap(Ui()->mainCanvas->Find("Footer/Row/Tab_1"));
+    ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_calendar; }));
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    engine::GameObject* shelf = Ui()->mainCanvas->Find("Tabs/DailyChallengeTab/Column/Body/Calendar/Column/Trophies");
+    ASSERT_NE(shelf, nullptr);
+    const engine::Rect area = ScreenRect(shelf);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        const FrameReport& report = twin->lastFrame();
+        ASSERT_NE(report.drawn, FrameReport::Drawn::Whole) << "frame " << frame;
+        for (const engine::RectInt& drawn : report.areas) {
+            // Screen rectangles count from the top; the interface's from the bottom.
+            const float top = static_cast<float>(window->height()) - (area.y + area.height);
+            EXPECT_GE(static_cast<float>(drawn.y), top - 1) << "frame " << frame << " draws " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
+            EXPECT_LE(static_cast<float>(drawn.y + drawn.height), top + area.height + 1) << "frame " << frame;
         }
     }
 }

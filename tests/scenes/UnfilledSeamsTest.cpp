@@ -15,10 +15,8 @@ using UnfilledSeamsTest = LaunchedGameTest;
 
 TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
     Launch();
-    const std::vector<std::string> waiting{
-        "EventManager.hooks.calendarManagerClearStayCurrent",   // the daily calendar screen
-        "EventManager.hooks.calendarManagerShowReward",         // the daily calendar screen
-    };
+    // Every part the game scene calls into is built: no seam waits.
+    const std::vector<std::string> waiting{};
     EXPECT_EQ(SeamBase::Unfilled(), waiting);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -41,6 +43,33 @@ TEST_F(ObjectRotateTest, ItStandsStillWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
     Step(30);
     EXPECT_FLOAT_EQ(spin->rotationEuler.z, 0);
+}
+
+TEST_F(ObjectRotateTest, AStepTurnShowsTheSameSpinInWholeStepsFromTheStartAngle) {
+    GameObject* trophy = GameObject::Create("Trophy");
+    trophy->SetActive(false);
+    auto* spin = trophy->AddComponent<ObjectRotate>();
+    spin->startDegree = 33;
+    spin->degreesPerSecond = -20;
+    spin->stepDegrees = 2;
+    trophy->SetActive(true);
+    int changes = 0;
+    float last = trophy->transform()->rotation();
+    for (int frame = 0; frame < 60 * 20; ++frame) {  // twenty seconds: past a whole turn
+        Step();
+        const float shown = trophy->transform()->rotation();
+        if (shown != last) ++changes;
+        last = shown;
+        // Never more than a step off the smooth turn, and always a whole number of steps from the start.
+        float behind = std::fmod(shown - spin->rotationEuler.z + 720.f, 360.f);
+        if (behind > 180) behind -= 360;
+        EXPECT_LE(std::abs(behind), 2.f + 1e-3f) << "frame " << frame;
+        const float steps = (shown - 33) / 2;
+        EXPECT_NEAR(steps, std::round(steps), 1e-3) << "frame " << frame;
+    }
+    // Ten steps a second, and one more as the turn sets off.
+    EXPECT_LE(changes, 20 * 10 + 2);
+    EXPECT_GE(changes, 20 * 10 - 1);
 }
 
 }  // namespace
