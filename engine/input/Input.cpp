@@ -10,6 +10,8 @@ bool Input::GetMouseButtonDown(int button) { return InputState::Current().presse
 bool Input::GetMouseButtonUp(int button) { return InputState::Current().released(button); }
 Vector2 Input::mouseScrollDelta() { return InputState::Current().wheel; }
 
+bool Input::multiTouchEnabled() { return InputState::Current().multiTouchEnabled; }
+void Input::SetMultiTouchEnabled(bool enabled) { InputState::Current().multiTouchEnabled = enabled; }
 int Input::touchCount() { return static_cast<int>(InputState::Current().touches.size()); }
 Touch Input::GetTouch(int index) {
     const auto& all = InputState::Current().touches;

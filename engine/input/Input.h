@@ -33,6 +33,9 @@ public:
     static bool GetMouseButtonUp(int button);    // released this frame
     static Vector2 mouseScrollDelta();           // wheel steps this frame (y > 0: away from the player)
 
+    // Whether more than one finger counts (on by default); off, a second finger is no touch at all.
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
     static int touchCount();
     static Touch GetTouch(int index);  // 0 <= index < touchCount(); otherwise a default touch
     static const std::vector<Touch>& touches();

@@ -83,7 +83,7 @@ void InputState::UpdateTouches() {
     const bool first = buttons[0].held || buttons[0].up;
     const bool ctrl = keyHeld(KeyCode::LeftControl) || keyHeld(KeyCode::RightControl);
     if (first) now.push_back({0, pointer, {}, TouchPhase::Moved});
-    if (first && ctrl) now.push_back({1, screen - pointer, {}, TouchPhase::Moved});
+    if (first && ctrl && multiTouchEnabled) now.push_back({1, screen - pointer, {}, TouchPhase::Moved});
     for (Touch& t : now) {
         auto before = std::find_if(lastTouches.begin(), lastTouches.end(),
                                    [&](const Touch& o) { return o.fingerId == t.fingerId && o.phase != TouchPhase::Ended; });

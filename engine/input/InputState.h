@@ -56,6 +56,7 @@ public:
     std::string text;
     Vector2 screen{720, 1280};
     std::vector<Touch> touches;
+    bool multiTouchEnabled = true;  // off: only the first finger is a touch
     bool windowFocused = true;    // the app is in the background while the window
     bool windowMinimised = false; // has lost the focus or is minimised
     bool held(int button) const { return Valid(button) && buttons[button].held; }

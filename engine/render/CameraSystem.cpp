@@ -63,8 +63,18 @@ void CameraSystem::DrawAll(Renderer& renderer) {
     Camera* camera = Camera::main();
     std::erase_if(spriteList, [](const Tracked<SpriteRenderer>& t) { return !t.Get(); });
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());
+    for (const Underlay& underlay : underlays) underlay.draw(renderer);
     if (!camera) return;
     for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, *camera);
+}
+
+int CameraSystem::AddUnderlay(std::function<void(Renderer&)> draw) {
+    underlays.push_back({nextUnderlayId, std::move(draw)});
+    return nextUnderlayId++;
+}
+
+void CameraSystem::RemoveUnderlay(int id) {
+    std::erase_if(underlays, [id](const Underlay& underlay) { return underlay.id == id; });
 }
 
 }  // namespace engine

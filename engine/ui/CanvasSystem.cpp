@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -15,12 +16,22 @@
 namespace engine {
 
 CanvasSystem::CanvasSystem(Engine& engine) : owner(engine) {
+    // The camera canvases draw between the world's clear and its sprites; without a world drawing (an
+    // interface alone) there is nothing to stand behind, and they draw first of all here.
+    if (CameraSystem* world = owner.GetService<CameraSystem>())
+        underlayId = world->AddUnderlay([this](Renderer& renderer) { DrawBehindWorld(renderer); });
     hookId = owner.AddHook(FrameStage::Draw, [this] {
-        if (Renderer* renderer = CurrentRenderer()) DrawAll(*renderer);
+        Renderer* renderer = CurrentRenderer();
+        if (!renderer) return;
+        if (underlayId == 0) DrawBehindWorld(*renderer);
+        DrawAll(*renderer);
     });
 }
 
-CanvasSystem::~CanvasSystem() { owner.RemoveHook(hookId); }
+CanvasSystem::~CanvasSystem() {
+    owner.RemoveHook(hookId);
+    if (CameraSystem* world = owner.GetService<CameraSystem>(); world && underlayId != 0) world->RemoveUnderlay(underlayId);
+}
 
 CanvasSystem& CanvasSystem::Of(Engine& engine) {
     if (CanvasSystem* system = engine.GetService<CanvasSystem>()) return *system;
@@ -86,9 +97,14 @@ void CanvasSystem::DrawTree(GameObject* object, UiDrawContext& context) {
     context.alpha = alphaAbove;
 }
 
-void CanvasSystem::DrawAll(Renderer& renderer) {
+void CanvasSystem::DrawAll(Renderer& renderer) { DrawCanvases(renderer, false); }
+
+void CanvasSystem::DrawBehindWorld(Renderer& renderer) { DrawCanvases(renderer, true); }
+
+void CanvasSystem::DrawCanvases(Renderer& renderer, bool behindWorld) {
     const Vector2 screen{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
     for (Canvas* canvas : CanvasesInOrder()) {
+        if ((canvas->renderMode == RenderMode::ScreenSpaceCamera) != behindWorld) continue;
         canvas->FitToScreen(screen);
         UiDrawContext context{renderer, screen.y, canvas->scaleFactor(), 1.f, canvas->referencePixelsPerUnit, *WhiteSprite()};
         DrawTree(canvas->gameObject(), context);
