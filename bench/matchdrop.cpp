@@ -17,6 +17,7 @@
 #include "game/CellControl.h"
 #include "game/CellManager.h"
 #include "game/CellStore.h"
+#include "game/GameManager.h"
 #include "game/LevelLoader.h"
 #include "game/PoolManager.h"
 
@@ -33,7 +34,10 @@ struct Board {
         manager = engine::GameObject::Create("CellManager")->AddComponent<CellManager>();
         manager->poolManager = pool;
         manager->Initialize();
-        manager->hooks.level = [this] { return &level; };
+        // The board plays the level the game manager holds (a stand-in with its defaults here).
+        game = GameManager::Instance();
+        game->cellManager = manager;
+        game->poolManager = pool;
 
         LevelData data;
         data.gridX = 64;
@@ -44,7 +48,7 @@ struct Board {
         data.launchColors = {0, 1};
         data.starScore = {1000, 2000, 3000};
         data.starMax = 4000;
-        LevelLoader::LevelSetFromRows(1, CSVReader::ReadText(LevelFileWriter::ToText(data)), true, level, shooter, *pool);
+        LevelLoader::LevelSetFromRows(1, CSVReader::ReadText(LevelFileWriter::ToText(data)), true, *game, shooter, *pool);
     }
 
     // One shot's rules from the cell `start`, already holding the shot's colour.
@@ -53,7 +57,7 @@ struct Board {
         manager->cellPopCount = manager->GrowRings();
         for (const auto& ring : pool->colorPopCellPool) {
             if (ring.empty()) break;
-            for (CellControl* cell : ring) manager->PopCell(*cell);
+            for (CellControl* cell : ring) cell->Pop();
         }
         manager->UnconnectedCellCheck();
     }
@@ -61,7 +65,7 @@ struct Board {
     // Puts every bubble back for the next shot.
     void Refill() {
         for (CellControl* cell : pool->cellControlPool) {
-            if (cell->BubbleOn || cell->gridX >= level.gridSizeX) continue;
+            if (cell->BubbleOn || cell->gridX >= game->gridSizeX) continue;
             cell->BubbleOn = true;
             cell->CellSet();
         }
@@ -70,7 +74,7 @@ struct Board {
     std::unique_ptr<engine::Engine> engine;
     PoolManager* pool = nullptr;
     CellManager* manager = nullptr;
-    LevelFields level;
+    GameManager* game = nullptr;
     ShooterLevelFields shooter;
 };
 

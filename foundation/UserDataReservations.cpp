@@ -39,14 +39,14 @@ void UserData::SaveUsedInfo_Level(const std::vector<int>& levels, int days) {
     bool written = false;
     for (int level : levels) Reserve(kind, UsedInfo_Level(level, period.start, period.end), false, written);
     SaveList(kind.summaryKey, kind.summary);
-    CallHook(hooks.randomManagerRefreshPlayableLevels);
+    hooks.randomManagerRefreshPlayableLevels();
 }
 
 void UserData::SaveUsedInfo_Level(int level, int days) {
     const Period period = PeriodFromNow(days);
     bool written = false;
     Reserve(LevelKind(*this), UsedInfo_Level(level, period.start, period.end), true, written);
-    CallHook(hooks.randomManagerRefreshPlayableLevels);
+    hooks.randomManagerRefreshPlayableLevels();
 }
 
 void UserData::SaveUsedInfo_Jigsaw(int index, const std::string& theme, int days) {
@@ -62,7 +62,7 @@ void UserData::SaveUsedInfo_Theme(const std::string& theme, int days) {
         Debug::LogWarning("\"{0}\" is not a jigsaw theme; not reserved", theme);
         return;
     }
-    const int index = hooks.randomManagerGetThemeIndex ? hooks.randomManagerGetThemeIndex(theme) : JigsawThemeIndex(theme);
+    const int index = hooks.randomManagerGetThemeIndex(theme);
     const Period period = PeriodFromNow(days);
     bool written = false;
     Reserve(ThemeKind(*this), UsedInfo_Theme(index, period.start, period.end, theme), true, written);

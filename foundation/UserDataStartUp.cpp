@@ -10,7 +10,7 @@ void UserData::Start() { StartCoroutine(Co_Start()); }
 engine::Routine UserData::Co_Start() {
     loadComplete = false;
     // The content client reports ready in every case, offline included, so this wait ends.
-    while (!(hooks.serverClientIsInitialized && hooks.serverClientIsInitialized())) co_await waitDelay;
+    while (!hooks.serverClientIsInitialized()) co_await waitDelay;
     LoadUserData();
     DataAction();
     loadComplete = true;
@@ -29,23 +29,22 @@ void UserData::LoadUserData() {
 void UserData::DataAction() {
     CreateCollectionModules();
     CreateUsedInfos();
-    CallHook(hooks.randomManagerInitialize);
-    CallHook(hooks.eventManagerInitialize);
-    CallHook(hooks.trophyManagerInitialize);
+    hooks.randomManagerInitialize();
+    hooks.eventManagerInitialize();
+    hooks.trophyManagerInitialize();
 }
 
 void UserData::CreateCollectionModules() {
     Debug::Log("");
-    for (int level : collection_PixelArt) CallHook(hooks.collectionManagerAddCollectionModule_PixelArt, level, true);
-    for (int index : collection_Jigsaw) CallHook(hooks.collectionManagerAddCollectionModule_Jigsaw, index, true);
-    for (int level : collection_Bookmark) CallHook(hooks.collectionManagerAddCollectionModule_Bookmark, level, true);
+    for (int level : collection_PixelArt) hooks.collectionManagerAddCollectionModule_PixelArt(level, true);
+    for (int index : collection_Jigsaw) hooks.collectionManagerAddCollectionModule_Jigsaw(index, true);
+    for (int level : collection_Bookmark) hooks.collectionManagerAddCollectionModule_Bookmark(level, true);
 }
 
 // Every other value is written when it changes; only the running jigsaw event waits for the background.
 void UserData::SaveUserData() {
     Debug::Log("");
-    if (hooks.eventManagerCurrentEventIsJigsawPuzzle && hooks.eventManagerCurrentEventIsJigsawPuzzle())
-        CallHook(hooks.eventManagerSaveEventInfo_Jigsaw);
+    if (hooks.eventManagerCurrentEventIsJigsawPuzzle()) hooks.eventManagerSaveEventInfo_Jigsaw();
 }
 
 void UserData::OnApplicationPause(bool paused) {

@@ -119,15 +119,14 @@ void BubbleShooter::ShootBubble() {
         shootBubbleColor = bubbleColorNum[0];
     } else {
         specialBubbleShooted = true;
-        if (Hooks().tweenBottomItem) Hooks().tweenBottomItem(true);
-        if (Hooks().tweenBottomCancel) Hooks().tweenBottomCancel(false);
+        UIManager::Instance()->SlideBoosterBarIn();
         SetActive(bubbleChangeButton, true);
         game.tutorialShootCount = 0;
         SpecialBubblePay(specialBubbleNumber);
         CountBoosterShot(specialBubbleNumber);
         shootBubbleColor = -1;
         game.usedItem = true;
-        if (usedItemGoalCountUp) usedItemGoalCountUp();
+        hooks.usedItemGoalCountUp();
     }
 
     HideCellOutlines();  // the preview ends with the shot
@@ -167,10 +166,7 @@ void BubbleShooter::FireLaser(engine::Rigidbody2D* body) {
     }
     for (CellControl* cell : cells) {
         if (!LaserReaches(cell) || Mask(*cell) || ClosedCurtain(*cell)) continue;
-        if (cellManager)
-            cellManager->PopCell(*cell);
-        else
-            cell->Pop();
+        cell->Pop();
     }
     StartCoroutine(ShootFireBall(body));
     if (AudioManager* audio = Audio()) audio->SpeCialBubbleSoundPlay(kLaserSound);

@@ -15,7 +15,6 @@
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/AchievementThresholds.h"
 #include "game/BubbleShooter.h"
 #include "game/DropBubbleControl.h"
@@ -24,6 +23,9 @@
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
 #include "game/TutorialManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ bool FirstCopiesHidden(const PoolManager& pools, std::size_t count) {
 }  // namespace
 
 void GameManager::ReportAchievement(int achievement) const {
-    if (useAchievement && achievement >= 0 && reportAchievement) reportAchievement(achievement);
+    if (useAchievement && achievement >= 0) reportAchievement(achievement);
 }
 
 void GameManager::LevelClear() {
@@ -124,17 +126,17 @@ void GameManager::LevelClear() {
 void GameManager::SetEventClear() {
     // Before the player data has loaded there are no event records to book into; the clear goes on.
     if (const UserData* user = UserData::Instance(); !user || !user->loadComplete) return;
-    CallHook(levelHooks.eventManagerCountGoal, "CLEAR_LEVEL_12");
-    CallHook(levelHooks.collectionManagerBookPixelLevel, isPixelLevel, level);
+    levelHooks.eventManagerCountGoal("CLEAR_LEVEL_12");
+    levelHooks.collectionManagerBookPixelLevel(isPixelLevel, level);
     const GameType type = gameMode()->currentType;
     switch (type) {
         case GameType::Normal:
-            if (rewardLevel) CallHook(levelHooks.eventManagerCountGoal, "GET_REWARD_2");
-            if (levelDifficulty != 0) CallHook(levelHooks.eventManagerCountGoal, "CLEAR_HARD_1");
+            if (rewardLevel) levelHooks.eventManagerCountGoal("GET_REWARD_2");
+            if (levelDifficulty != 0) levelHooks.eventManagerCountGoal("CLEAR_HARD_1");
             break;
         case GameType::Calendar:
         case GameType::Daily: {
-            const bool daily = levelHooks.eventManagerIsDailyChallenge && levelHooks.eventManagerIsDailyChallenge();
+            const bool daily = levelHooks.eventManagerIsDailyChallenge();
             // In the tutorial period the level gate may have played another level than the day's: the day
             // keeps the level that was played.
             if (TutorialManager* tutorials = tutorialManager(); tutorials && !tutorials->TutorialCleared()) {
@@ -142,32 +144,33 @@ void GameManager::SetEventClear() {
                 if (daily) tutorials->OverrideDailyLevel(level);
             }
             if (daily) {
-                CallHook(levelHooks.eventManagerCountGoal, "CLEAR_DAILY_1");
-                CallHook(levelHooks.eventManagerClearDaily);
+                levelHooks.eventManagerCountGoal("CLEAR_DAILY_1");
+                levelHooks.eventManagerClearDaily();
             }
-            CallHook(levelHooks.eventManagerClearCalendarDay);
+            levelHooks.eventManagerClearCalendarDay();
             break;
         }
         case GameType::Secret:
-            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_SECRET_LEVEL_1");
-            CallHook(levelHooks.eventManagerClearSecretLevel);
+            levelHooks.eventManagerCountGoal("CLEAR_SECRET_LEVEL_1");
+            levelHooks.eventManagerClearSecretLevel();
             break;
         case GameType::Jigsaw:
-            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_EVENT_7");
-            CallHook(levelHooks.jigsawManagerClearCurrentPiece);
+            levelHooks.eventManagerCountGoal("CLEAR_EVENT_7");
+            levelHooks.jigsawManagerClearCurrentPiece();
             break;
         case GameType::Adventure:
-            CallHook(levelHooks.eventManagerCountGoal, "CLEAR_EVENT_7");
-            CallHook(levelHooks.adventureManagerClearCurrentStep);
+            levelHooks.eventManagerCountGoal("CLEAR_EVENT_7");
+            levelHooks.adventureManagerClearCurrentStep();
             break;
         case GameType::Collections: break;
     }
-    CallHook(levelHooks.eventManagerAddClearedGoals, type, rewardLevel, hardLevel);
+    levelHooks.eventManagerAddClearedGoals(type, rewardLevel, hardLevel);
 }
 
 engine::Routine GameManager::LevelClearCoroutine() {
-    CallHook(levelHooks.uiManagerOpenWindow, std::string());
-    CallHook(levelHooks.popupListOpenSmall_Clear);
+    Shell()->OpenWindow({});
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Small(popups->small_Clear);
     ieShowGameClearWindow = {};
     clear = true;
     co_await levelClearDelay;
@@ -233,11 +236,12 @@ int GameManager::StarsOfScore() const {
 void GameManager::ResultCalculate() { starCount = StarsOfScore(); }
 
 engine::Routine GameManager::ShowGameClearWindow(bool /*skipStar*/) {
-    auto smallPopupOpen = [this] { return levelHooks.popupListSmallPopupOpen && levelHooks.popupListSmallPopupOpen(); };
-    while (smallPopupOpen()) co_await levelClearDelay;
+    PopupList* popups = PopupList::Instance();
+    while (popups->currentSmallPopupSetter.Get()) co_await levelClearDelay;
     // canGetReward was taken at the clear, before the clear was stored.
     SaveClearData();
-    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    UIManager* ui = Shell();
+    ui->currentWindow.clear();
     if (canGetReward) {
         int index = 4;  // coins, when the level rewards no booster
         int count = rewardCoin;
@@ -247,13 +251,13 @@ engine::Routine GameManager::ShowGameClearWindow(bool /*skipStar*/) {
                 count = rewardItem[i];
                 break;
             }
-        CallHook(levelHooks.mainButtonManagerOpenPopup_GameReward, index, count);
+        MainButtonManager::Instance()->OpenPopup_GameReward(index, count);
         RewardCollect(false);
     } else {
-        CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_clear));
-        CallHook(levelHooks.popupListOpenFullscreen_Clear);
+        ui->OpenWindow(GlobalDefine::window_clear);
+        popups->OpenPopup_Fullscreen(popups->fullscreen_Clear);
     }
-    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Clear);
+    levelHooks.sdkManagerSendAnalytics_I_Scene_Clear();
     Debug::Log("===== GAME CLEAR : {0} =====", level);
 }
 
@@ -264,11 +268,12 @@ void GameManager::LevelFail() {
 }
 
 engine::Routine GameManager::LevelFailCoroutine() {
-    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    Shell()->currentWindow.clear();
     co_await levelClearDelay;
     starCount = StarsOfScore();
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_fail));
+    Shell()->OpenWindow(GlobalDefine::window_fail);
     if (audioManager) audioManager->PopupSoundPlay();
-    CallHook(levelHooks.popupListOpenMiddle_Fail);
-    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Fail);
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Game(popups->middle_Fail, false);
+    levelHooks.sdkManagerSendAnalytics_I_Scene_Fail();
 }

@@ -11,11 +11,13 @@
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -31,28 +33,34 @@ std::optional<int> FieldNumber(const engine::InputField* field) {
     return value;
 }
 
-bool Took(const std::function<bool()>& owner) { return owner && owner(); }
-
 }  // namespace
 
 void GameManager::OnTouchBackButton() {
-    const StartUpHooks& h = startUpHooks;
-    if (Took(h.backButtonMiddlePopup) || Took(h.backButtonClearPopup) || Took(h.backButtonPanelReward) ||
-        Took(h.backButtonPanelTrophy) || Took(h.backButtonEventTutorial))
+    // The open thing on top takes the key: a middle popup, then the clear popup, then the meta-game's panels.
+    PopupList* popups = PopupList::Instance();
+    if (auto* middle = dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get())) {
+        middle->BackButton();
         return;
-    if (uiManager) uiManager->BackButton();
+    }
+    if (auto* clearPopup = dynamic_cast<ClearPopupSetter*>(popups->currentClearPopupSetter.Get())) {
+        clearPopup->BackButton();
+        return;
+    }
+    if (startUpHooks.backButtonPanelReward() || startUpHooks.backButtonPanelTrophy() || startUpHooks.backButtonEventTutorial())
+        return;
+    Shell()->BackButton();
 }
 
 void GameManager::OnTouchResetData() {
     Debug::Log("<color=yellow>[Debug] Reset Data</color>");
     engine::PlayerPrefs::DeleteAll();
-    CallHook(startUpHooks.uiManagerZeroCountdowns);
+    startUpHooks.uiManagerZeroCountdowns();
     engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
 }
 
 void GameManager::OnTouchResetTime() {
     Debug::Log("<color=yellow>[Debug] Reset Time</color>");
-    CallHook(startUpHooks.uiManagerZeroCountdowns);
+    startUpHooks.uiManagerZeroCountdowns();
     UserData::SaveData("FREE_COIN_DAY", 0);
     UserData::SaveData("FREE_COIN", 0);
 }
@@ -63,7 +71,7 @@ void GameManager::OnTouchSetClear() {
     const int cleared = std::min(*number, levelCount);
     Debug::Log("<color=yellow>[Debug] Set Clear : {0}</color>", cleared);
     UserData::SaveData("CLEAR_LEVEL", cleared);
-    CallHook(levelHooks.levelButtonsUpdate);
+    RefreshLevelButtons();
 }
 
 void GameManager::OnTouchPlayLevel() {
@@ -81,10 +89,10 @@ void GameManager::OnTouchSetItem() {
     if (!number || *number < 0) return;
     Debug::Log("<color=yellow>[Debug] Set Item : {0}</color>", *number);
     if (bubbleShooter) std::fill(bubbleShooter->specialBubbleCount.begin(), bubbleShooter->specialBubbleCount.end(), *number);
-    for (int booster = 0; booster < 4; ++booster) UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(booster), *number);
+    for (int booster = 0; booster < 4; ++booster) UserData::SaveData(BubbleShooter::StockKey(booster), *number);
     if (bubbleShooter)
         for (int booster = 0; booster < 4; ++booster) bubbleShooter->SpecialBubbleCountControl(booster, 0);
-    CallHook(levelHooks.uiManagerRefreshMyItems);
+    Shell()->RefreshMyItems();
 }
 
 void GameManager::OnTouchLevelClear() {

@@ -11,9 +11,10 @@
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ struct CalendarDay {
 // The selected day in its stored month, or none when no date is selected, the month is not stored, or
 // its lists end before the day (a short list is no month the day can be read from).
 std::optional<CalendarDay> LoadSelectedCalendarDay(const TutorialHooks& hooks) {
-    if (!hooks.eventManagerSelectedDate) return std::nullopt;
     CalendarDay day;
     day.date = hooks.eventManagerSelectedDate();
     const CalendarDate& date = day.date;
@@ -84,7 +84,7 @@ void TutorialManager::PlayGame(int level) {
         if (std::ranges::find(kRatingPlayCounts, gameManager.playCount) != std::end(kRatingPlayCounts)) {
             // The count moves on, so the next tap plays.
             ++gameManager.playCount;
-            CallHook(hooks.mainButtonManagerOpenPopup_RateUs);
+            MainButtonManager::Instance()->OpenPopup_RateUs();
             return;
         }
     }
@@ -92,10 +92,12 @@ void TutorialManager::PlayGame(int level) {
 }
 
 void TutorialManager::RealPlay(int level) {
-    GameManager::Instance()->level = level;
-    CallHook(hooks.uiManagerSetCurrentWindow, std::string());
-    CallHook(hooks.gameManagerGameStart);
-    CallHook(hooks.uiManagerTimePause, false);
+    GameManager* game = GameManager::Instance();
+    game->level = level;
+    UIManager* ui = UIManager::Instance();
+    ui->currentWindow.clear();
+    game->GameStart();
+    ui->TimePause(false);
 }
 
 bool TutorialManager::TutorialCleared() const { return UserData::LoadData("CLEAR_LEVEL", 0) >= tutorialCount; }
@@ -113,7 +115,7 @@ void TutorialManager::OverrideCalendarLevel(int level) {
     Debug::Log("{0}[{1}] {2} -> {3}", day->monthName, day->index, day->levels[day->index], level);
     day->levels[day->index] = level;
     UserData::SaveList(Format(EventDefine::key_eventInfo_Daily_Level, day->date.year, day->date.month), day->levels);
-    CallHook(hooks.eventManagerSetCalendarLevel, day->date, level);
+    hooks.eventManagerSetCalendarLevel(day->date, level);
 }
 
 void TutorialManager::OverrideDailyLevel(int level) {
@@ -129,5 +131,5 @@ void TutorialManager::OverrideDailyLevel(int level) {
     Debug::Log("{0} -> {1}", oldLevel, level);
     daily[kDailyLevel] = std::to_string(level);
     UserData::SaveList(EventDefine::key_eventInfo_Daily, daily);
-    CallHook(hooks.eventManagerSetDailyLevel, level);
+    hooks.eventManagerSetDailyLevel(level);
 }

@@ -32,7 +32,7 @@ void ButtonRewardSetter::GetRewardItem() {
 }
 
 void ButtonRewardSetter::RequestAD_RewardVideo() {
-    if (hooks.requestAD_RewardVideo) hooks.requestAD_RewardVideo(rewardSlot);
+    hooks.requestAD_RewardVideo(rewardSlot);
 }
 
 void ButtonRewardSetter::ResetClearItem() {

@@ -44,10 +44,7 @@ void Paint(const engine::Ref<engine::Text>& text, engine::Color color) {
     if (engine::Text* t = text.Get()) t->color = color;
 }
 
-bool AdventureComplete() {
-    const auto& hook = ClearPopupSetter::hooks.adventureComplete;
-    return hook && hook();
-}
+bool AdventureComplete() { return ClearPopupSetter::hooks.adventureComplete(); }
 
 // The levels that show the goals panel small with the sub buttons: normal levels and an adventure on its way.
 bool ShowsSubButtons(GameType type) {
@@ -130,7 +127,7 @@ void ClearPopupSetter::ApplyTheme() {
 
 void ClearPopupSetter::SetTexts(GameType type) {
     for (const auto& star : starObjects) Show(star, false);
-    const bool pixelLevel = hooks.clearedPixelLevel && hooks.clearedPixelLevel();
+    const bool pixelLevel = hooks.clearedPixelLevel();
     if (collectionText) collectionText->gameObject()->SetActive(pixelLevel);
 
     const GameMode& mode = *GameMode::Instance();
@@ -201,10 +198,10 @@ void ClearPopupSetter::Close(std::string_view analytics) {
     if (game->cellMaker && game->cellMaker->cellBox) ui->CloseWindow(game->cellMaker->cellBox);
     GameMode* mode = GameMode::Instance();
     mode->OpenWindow_PerGameType();
-    if (mode->currentType == GameType::Adventure && hooks.adventureRefreshLevelButton) hooks.adventureRefreshLevelButton();
+    if (mode->currentType == GameType::Adventure) hooks.adventureRefreshLevelButton();
     game->CloseClearWindow();
     ui->LevelScrollPosSet();
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear(analytics);
+    hooks.sendAnalytics_C_Scene_Clear(analytics);
 }
 
 void ClearPopupSetter::OnButton_Game_Clear_Close() {
@@ -222,7 +219,7 @@ void ClearPopupSetter::OnButton_Game_Clear_Retry() {
     ui->currentWindow.clear();
     ui->OpenWindow(GlobalDefine::window_game_ready);
     GameManager::Instance()->Retry();
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear("retry");
+    hooks.sendAnalytics_C_Scene_Clear("retry");
 }
 
 void ClearPopupSetter::OnButton_Game_Clear_Next() {
@@ -239,14 +236,14 @@ void ClearPopupSetter::OnButton_Game_Clear_Next() {
     ui->OpenWindow(GlobalDefine::window_game_ready);
     GameManager* game = GameManager::Instance();
     if (type == GameType::Adventure) {
-        if (hooks.adventureRefreshLevelButton) hooks.adventureRefreshLevelButton();
+        hooks.adventureRefreshLevelButton();
         const TutorialManager* tutorials = game->tutorialManager();
         const bool tutorialsDone = !tutorials || tutorials->TutorialCleared();
-        const int level = tutorialsDone ? (hooks.adventureCurrentLevel ? hooks.adventureCurrentLevel() : 0)
+        const int level = tutorialsDone ? hooks.adventureCurrentLevel()
                                         : tutorials->GetNextTutorialLevel();
         game->NextLevelEvent(level);
     } else {
         game->NextLevel();
     }
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear("next");
+    hooks.sendAnalytics_C_Scene_Clear("next");
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The calls the language switch makes into the game mode and into screens and managers that are not in the
-// game yet. Each member names its target; the game mode's reach it by default. When another target lands,
-// LanguageManager calls it directly and the member goes; until then a switch has nothing more to redraw.
-#include <functional>
+// The redraws a language switch asks of screens and managers that are not in the game yet: the random
+// content picker, the main screen's daily goals and its date label. Each member names its target; an
+// unfilled one does nothing (the screen has nothing to redraw yet). When a target lands, LanguageManager
+// calls it directly and the member goes.
 #include <string>
 #include <vector>
 
+#include "foundation/Seam.h"
+
 // The localized text lists of the game modes, in the names GameMode gives them; their lengths are set with
-// the scene. GameMode holds them (it may derive from this record), the language switch fills them.
+// the scene. GameMode holds them (it derives from this record), the language switch fills them.
 struct LocalizedTextLists {
     std::vector<std::string> localizedText_ClearPopup_HardReward;
     std::vector<std::string> localizedText_ClearPopup;
@@ -19,19 +21,10 @@ struct LocalizedTextLists {
 };
 
 struct LanguageManagerHooks {
-    // GameMode's localized text lists.
-    std::function<LocalizedTextLists*()> gameModeLists = GameModeLists;
-
-    // The redraws after a switch, in the order they are called: GameMode.RefreshLocalizedText,
-    // RandomManager.RefreshLocalizedText, mainGoalsSetter.RefreshLocalizedText (the main screen's daily
-    // goals), mainTodayTimeSetter.RefreshLocalizedText (its date label), UIManager.RefreshLocalizedText.
-    std::function<void()> gameModeRefreshLocalizedText = GameModeRefreshLocalizedText;
-    std::function<void()> randomManagerRefreshLocalizedText = [] {};
-    std::function<void()> mainGoalsSetterRefreshLocalizedText = [] {};
-    std::function<void()> mainTodayTimeSetterRefreshLocalizedText = [] {};
-    std::function<void()> uiManagerRefreshLocalizedText = [] {};
-
-    // The game mode's lists and redraw (the game mode is in the game; its header needs the lists above).
-    static LocalizedTextLists* GameModeLists();
-    static void GameModeRefreshLocalizedText();
+    // The redraws after a switch, called between the game mode's and the interface shell's, in this order:
+    // RandomManager.RefreshLocalizedText, mainGoalsSetter.RefreshLocalizedText (the main screen's daily goals),
+    // mainTodayTimeSetter.RefreshLocalizedText (its date label).
+    Seam<void()> randomManagerRefreshLocalizedText{"LanguageManager.hooks.randomManagerRefreshLocalizedText"};
+    Seam<void()> mainGoalsSetterRefreshLocalizedText{"LanguageManager.hooks.mainGoalsSetterRefreshLocalizedText"};
+    Seam<void()> mainTodayTimeSetterRefreshLocalizedText{"LanguageManager.hooks.mainTodayTimeSetterRefreshLocalizedText"};
 };

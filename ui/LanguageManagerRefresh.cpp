@@ -4,8 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/GameMode.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -29,12 +31,14 @@ void LanguageManager::SetLocalizedText(int num) {
         title->language = num == kThai ? m_oThaiFont : languageTitleFont;
         title->text = TextOrEmpty(kLanguageTitle);
     }
-    if (LocalizedTextLists* lists = hooks.gameModeLists ? hooks.gameModeLists() : nullptr) FillGameModeLists(*lists);
+    GameMode* gameMode = GameMode::Instance();
+    FillGameModeLists(*gameMode);
 
-    for (const auto* redraw : {&hooks.gameModeRefreshLocalizedText, &hooks.randomManagerRefreshLocalizedText,
-                               &hooks.mainGoalsSetterRefreshLocalizedText,
-                               &hooks.mainTodayTimeSetterRefreshLocalizedText, &hooks.uiManagerRefreshLocalizedText})
-        if (*redraw) (*redraw)();
+    gameMode->RefreshLocalizedText();
+    hooks.randomManagerRefreshLocalizedText();
+    hooks.mainGoalsSetterRefreshLocalizedText();
+    hooks.mainTodayTimeSetterRefreshLocalizedText();
+    UIManager::Instance()->RefreshLocalizedText();
 }
 
 void LanguageManager::FillGameModeLists(LocalizedTextLists& lists) const {

@@ -1,13 +1,14 @@
 #pragma once
 // The calls the middle popups' consent buttons make into the tracking consent, which does not stand in the
-// game yet. Each member names its target and is empty until the scene fills it; an empty member does
-// nothing (no consent view follows). When the target lands, the popup calls it directly and the member goes.
-// (The rewarded-video request goes through the reward button's hook, the one door to the ad service.)
-#include <functional>
+// game yet. Each member names its target; an unfilled one does nothing (no consent view follows). When the
+// target lands, the popup calls it directly and the member goes. (The rewarded-video request goes through
+// the reward button's seam, the one door to the ad service.)
+#include "foundation/Seam.h"
 
 struct MiddlePopupHooks {
     // TrackingConsentManager.ShowConsentView: the tracking question that follows the terms.
-    std::function<void()> trackingConsentManagerShowConsentView;
+    Seam<void()> trackingConsentManagerShowConsentView{"MiddlePopupSetter.hooks.trackingConsentManagerShowConsentView"};
     // TrackingConsentManager.OnTouchConsentViewOKBtn: the player answered the tracking question.
-    std::function<void()> trackingConsentManagerOnTouchConsentViewOKBtn;
+    Seam<void()> trackingConsentManagerOnTouchConsentViewOKBtn{
+        "MiddlePopupSetter.hooks.trackingConsentManagerOnTouchConsentViewOKBtn"};
 };

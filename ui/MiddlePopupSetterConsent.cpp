@@ -1,5 +1,4 @@
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "engine/ui/Toggle.h"
@@ -8,10 +7,6 @@
 #include "ui/MiddlePopupSetter.h"
 
 namespace {
-
-void CallHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
 
 // Korea asks for two separate agreements, the terms and the privacy policy, both required.
 bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
@@ -25,23 +20,23 @@ bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
 
 }  // namespace
 
-// The video is asked for through the same hook as the reward button's: the ad service has one door.
+// The video is asked for through the same seam as the reward button's: the ad service has one door.
 void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) {
-    if (const auto& request = ButtonRewardSetter::hooks.requestAD_RewardVideo) request(slot);
+    ButtonRewardSetter::hooks.requestAD_RewardVideo(slot);
 }
 
 void MiddlePopupSetter::OnButton_GDPR_EU() {
     if (closed) return;  // the agreement is given once; the tracking question must not come twice
     UserData::SaveData("AGREEMENT_EU", true);
     PopupClose();
-    CallHook(hooks.trackingConsentManagerShowConsentView);
+    hooks.trackingConsentManagerShowConsentView();
 }
 
 void MiddlePopupSetter::OnButton_GDPR_KO() {
     if (closed || !BothAgreed(toggles)) return;
     UserData::SaveData("AGREEMENT_KO", true);
     PopupClose();
-    CallHook(hooks.trackingConsentManagerShowConsentView);
+    hooks.trackingConsentManagerShowConsentView();
 }
 
-void MiddlePopupSetter::OnButton_Tracking() { CallHook(hooks.trackingConsentManagerOnTouchConsentViewOKBtn); }
+void MiddlePopupSetter::OnButton_Tracking() { hooks.trackingConsentManagerOnTouchConsentViewOKBtn(); }

@@ -24,18 +24,18 @@ void UIManager::Update() {
 
 void UIManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (hooks.resolutionSet) hooks.resolutionSet();
+        ResolutionSet();
         const bool mainShown = mainCanvas && mainCanvas->activeSelf();
         // A level left running in the background is found paused on return.
         if (!mainShown && IsEnableShowResume()) MainButtonManager::Instance()->OpenPopup_Resume();
-    } else if (hooks.checkCountTime) {
+    } else {
         hooks.checkCountTime();
     }
 }
 
 void UIManager::Initialize() {
-    if (hooks.checkCountTime) hooks.checkCountTime();
-    if (hooks.initializeSettings) hooks.initializeSettings();
+    hooks.checkCountTime();
+    hooks.initializeSettings();
     RefreshMyItems();
     if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
 }

@@ -64,7 +64,7 @@ engine::Routine UIManager::Co_BlackOnOff(int flag) {
     GameManager* game = gameManager();
     if (flag != 1 && game->awaitBackToMain) {
         if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
-        if (hooks.eventManagerOnBackToMain) hooks.eventManagerOnBackToMain();
+        hooks.eventManagerOnBackToMain();
         game->awaitBackToMain = false;
     }
     blackComplete = true;

@@ -1,28 +1,19 @@
 #pragma once
-// The calls the interface shell makes into managers and popups that are not in the game yet. Each member
-// names its target and is empty until the scene fills it; an empty member does nothing. When a target
+// The calls the interface shell makes into the events, the analytics, the bonus timers and the settings,
+// which are not in the game yet. Each member names its target; an unfilled one does nothing. When a target
 // lands, UIManager calls it directly and the member goes.
-#include <functional>
 #include <string>
 
+#include "foundation/Seam.h"
+
 struct UIManagerHooks {
-    // ---- The black fade's hand-off back to the main screen ----
-    // EventManager.OnBackToMain: the game mode's home screen takes over after a level.
-    std::function<void()> eventManagerOnBackToMain;
-
-    // ---- Window names ----
+    // EventManager.OnBackToMain: the game mode's home screen takes over after a level (the black fade's
+    // hand-off back to the main screen).
+    Seam<void()> eventManagerOnBackToMain{"UIManager.hooks.eventManagerOnBackToMain"};
     // SDKManager.SendAnalytics_I_Scene: reports the window name asked for last as the current screen.
-    std::function<void(const std::string& window)> sdkManagerSendAnalytics_I_Scene;
-    // The open middle popup's OnButton_Help_TutorialOff: the help screen's tutorial closes.
-    std::function<void()> middlePopupHelpTutorialOff;
-
-    // ---- Bonus timers, settings, screen fit and popups ----
+    Seam<void(const std::string& window)> sdkManagerSendAnalytics_I_Scene{"UIManager.hooks.sdkManagerSendAnalytics_I_Scene"};
     // UIManager.CheckCountTime: the bonus countdowns lose the time spent away.
-    std::function<void()> checkCountTime;
+    Seam<void()> checkCountTime{"UIManager.hooks.checkCountTime"};
     // UIManager.Initialize_Settings: the sound, haptics and language switches from the store.
-    std::function<void()> initializeSettings;
-    // UIManager.ResolutionSet: the layout fitted to the screen again.
-    std::function<void()> resolutionSet;
-    // CoinButtonSetter.RefreshCoin: the top-bar coin button shows the coins.
-    std::function<void()> coinButtonRefreshCoin;
+    Seam<void()> initializeSettings{"UIManager.hooks.initializeSettings"};
 };

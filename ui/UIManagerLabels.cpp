@@ -1,4 +1,5 @@
-// The main screen's play button and level marks, the in-game level marks, and the coin and booster counts.
+// The main screen's play button and level marks, the in-game level marks, the coin and booster counts, and
+// the booster bar's slide.
 #include <algorithm>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/CoinButtonSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/UIManager.h"
 
@@ -42,7 +45,21 @@ void UIManager::RefreshMyItems() {
         if (engine::Text* label = myItemBubble[i].Get()) label->text = shown;
     }
     if (engine::Text* coin = myItemCoin.Get()) coin->text = std::to_string(game->coin);
-    if (hooks.coinButtonRefreshCoin) hooks.coinButtonRefreshCoin();
+    CoinButtonSetter::RefreshTopBar();
+}
+
+void UIManager::TweenBottomItem(bool in) {
+    if (engine::GameObject* bar = tweenBottomItem.Get())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(bar->transform())) rect->anchoredPosition.y = in ? 0 : -bottomItemSlide;
+}
+
+void UIManager::TweenBottomCancel(bool in) {
+    if (engine::GameObject* cancel = tweenBottomCancel.Get()) cancel->SetActive(in);
+}
+
+void UIManager::SlideBoosterBarIn() {
+    TweenBottomItem(true);
+    TweenBottomCancel(false);
 }
 
 void UIManager::RefreshLocalizedText() {
@@ -51,8 +68,11 @@ void UIManager::RefreshLocalizedText() {
     const bool allCleared = cleared >= gameManager()->levelCount;
     Show(mainPlayButton, !allCleared);
     Show(mainComingSoon, allCleared);
-    if (engine::Text* label = m_oShortcutBtnText.Get(); label && !allCleared)
-        label->text = Format("{0} {1}", LanguageManager::Instance()->GetText(kPlayButtonText), cleared + 1);
+    // Before the string table is read (a level started by the developer start) the button keeps its text.
+    const LanguageManager* language = LanguageManager::Instance();
+    const bool textsRead = static_cast<int>(language->gameString.size()) > kPlayButtonText;
+    if (engine::Text* label = m_oShortcutBtnText.Get(); label && !allCleared && textsRead)
+        label->text = Format("{0} {1}", language->GetText(kPlayButtonText), cleared + 1);
 }
 
 void UIManager::LevelScrollPosSet() {

@@ -1,5 +1,6 @@
 // Whole runs through the game as a player meets it: the first launch into level 1 and on to level 2, a later
-// launch on the level map, a level lost for want of shots, the back key on every kind of screen, the pause,
+// launch on the level map, a level lost for want of shots (also after shots bought and after the fourth
+// continue), the back key on every kind of screen and the back control, the pause,
 // the app left for the background during a level, and a clear that must survive the app being killed.
 //
 // Levels are won through the test panel's level clear: the same clear the board runs when its last goal
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "foundation/GlobalDefine.h"
@@ -34,49 +36,62 @@ namespace {
 
 using G = GlobalDefine;
 
-// The shipped level 84 hangs 267 bubbles over 9 shots: however the shots go, it cannot be won with them.
+// The shipped level 84 hangs 267 bubbles over 9 shots: however the shots go, it cannot be won with them,
+// nor with the twenty more that four continues bring.
 constexpr int kHopelessLevel = 84;
+// Level 148 hangs 362 bubbles over 12 shots, and ten bought ones do not change that.
+constexpr int kManyBubblesLevel = 148;
 
 class GameFlow : public GameFlowTest {
 protected:
-    // A returning player, past the booster tutorials, starts the hopeless level from the map.
-    void PlayHopelessLevel() {
-        LaunchReturning(kHopelessLevel - 1, [] {
+    // A returning player, past the booster tutorials, with `coins`, starts level `level` from the map.
+    void PlayLevel(int level, int coins = 3) {
+        LaunchReturning(level - 1, [coins] {
             for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
                 UserData::SaveData(seen, true);
+            UserData::SaveData("COIN", coins);
         });
         ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
         ASSERT_NO_FATAL_FAILURE(PressPlay());
         ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
-        ASSERT_EQ(Game()->level, kHopelessLevel);
+        ASSERT_EQ(Game()->level, level);
     }
+    void PlayHopelessLevel(int coins = 3) { PlayLevel(kHopelessLevel, coins); }
 
-    // Fires the level's shots, left and right of straight up in turn, until the out-of-shots popup asks.
-    void RunOutOfShots() {
-        const int shots = Shooter()->leftBubbleCount;
-        ASSERT_GT(shots, 0);
-        for (int shot = 0; shot < shots; ++shot) {
+    // Fires shots, left and right of straight up in turn, until only `left` are left.
+    void FireDownTo(int left) {
+        for (int shot = 0; Shooter()->leftBubbleCount > left; ++shot) {
             ASSERT_FALSE(Game()->clear) << "the level was won by shot " << shot;
             ASSERT_TRUE(FireAt(shot % 2 == 0 ? 75.0f : 105.0f)) << "the shooter never came ready for shot " << shot;
         }
+    }
+
+    // Fires the level's shots until the out-of-shots popup asks.
+    void RunOutOfShots() {
+        ASSERT_GT(Shooter()->leftBubbleCount, 0);
+        ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
         ASSERT_TRUE(WaitForMiddlePopup(PopupType::OUT_OF_SHOTS)) << "the window is \"" << Window() << '"';
         EXPECT_EQ(Shooter()->leftBubbleCount, 0);
     }
 
-    // Out of shots, the player declines the continue (its button, or the back key): the "Fail" banner, then
-    // the fail popup.
+    // The level is lost: the "Fail" banner shows the loss on the board, then the fail popup comes up over it.
+    void ExpectTheLevelFails() {
+        ASSERT_TRUE(StepUntil([this] { return Popups()->currentSmallPopupSetter.Get() != nullptr; })) << "no Fail banner";
+        EXPECT_EQ(MiddlePopup(), nullptr);
+        EXPECT_FALSE(Game()->inGame);
+        ASSERT_TRUE(WaitForMiddlePopup(PopupType::LEVEL_FAIL)) << "the window is \"" << Window() << '"';
+        EXPECT_EQ(Window(), G::window_fail);
+        EXPECT_EQ(Popups()->currentSmallPopupSetter.Get(), nullptr);
+        EXPECT_FALSE(Game()->inGame);
+    }
+
+    // Out of shots, the player declines the continue (its button, or the back key).
     void GiveUp(bool withBackKey) {
         if (withBackKey)
             PressBack();
         else
             Tap(MiddlePopupButton("GiveUpButton"));
-        // The banner shows the loss on the board before the fail popup comes up over it.
-        ASSERT_TRUE(StepUntil([this] { return Popups()->currentSmallPopupSetter.Get() != nullptr; }));
-        EXPECT_EQ(MiddlePopup(), nullptr);
-        ASSERT_TRUE(WaitForMiddlePopup(PopupType::LEVEL_FAIL)) << "the window is \"" << Window() << '"';
-        EXPECT_EQ(Window(), G::window_fail);
-        EXPECT_EQ(Popups()->currentSmallPopupSetter.Get(), nullptr);
-        EXPECT_FALSE(Game()->inGame);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
     }
 
     bool PausePopupUp() const { return MiddlePopupType() == PopupType::PAUSE; }
@@ -192,6 +207,68 @@ TEST_F(GameFlow, OutOfShotsThenCloseReturnsToTheMainWindow) {
     EXPECT_TRUE(Ui()->mainCanvas->activeSelf());
     EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), kHopelessLevel - 1);
     EXPECT_EQ(GlowingLevelOnMap(), kHopelessLevel);
+}
+
+// Shots bought with coins are the last: running out of them loses the level with no offer of a continue.
+TEST_F(GameFlow, OutOfShotsAfterBuyingMoreShotsTheLevelFails) {
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(kManyBubblesLevel, 40));
+    engine::GameObject* plus = Shooter()->bubblePlusButton;
+    ASSERT_NE(plus, nullptr) << "the level has no plus-shots button";
+    EXPECT_FALSE(plus->activeInHierarchy());
+    // With ten shots left the button comes in and offers ten more.
+    ASSERT_NO_FATAL_FAILURE(FireDownTo(10));
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); }));
+    ASSERT_TRUE(plus->activeInHierarchy());
+    Tap(plus);
+    ASSERT_TRUE(WaitForMiddlePopup(PopupType::MORE_BUBBLES)) << "the window is \"" << Window() << '"';
+    Tap(MiddlePopupButton("BuyButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Shooter()->leftBubbleCount, 20);
+    EXPECT_EQ(Game()->coin, 40 - G::moreBubblePrice);
+    EXPECT_TRUE(Game()->plusBubble);
+    EXPECT_FALSE(plus->activeInHierarchy()) << "more shots are offered once a level";
+
+    ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
+    EXPECT_EQ(Game()->moveMoreCount, 0) << "a continue was offered";
+}
+
+// Four continues are offered, each for more coins; out of shots after the fourth, the level is lost.
+TEST_F(GameFlow, OutOfShotsAfterTheFourthContinueTheLevelFails) {
+    const int coins = G::extraBubblePrice[0] + G::extraBubblePrice[1] + G::extraBubblePrice[2] + G::extraBubblePrice[3];
+    ASSERT_NO_FATAL_FAILURE(PlayHopelessLevel(coins));
+    ASSERT_NO_FATAL_FAILURE(RunOutOfShots());
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(WaitForMiddlePopup(PopupType::OUT_OF_SHOTS)) << "the window is \"" << Window() << '"';
+        Tap(MiddlePopupButton("ContinueButton"));
+        ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+        EXPECT_EQ(Game()->moveMoreCount, step + 1);
+        EXPECT_EQ(Shooter()->leftBubbleCount, 5);
+        ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
+    }
+    EXPECT_EQ(Game()->coin, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
+}
+
+// The game scene's back control goes to what is on top: a middle popup, the clear popup, else the shell's
+// routing by window name.
+TEST_F(GameFlow, TheBackControlGoesToWhatIsOnTop) {
+    Launch();
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay() && Window() == G::window_in_game; }));
+    Tap(Ui()->pauseButton->gameObject());
+    ASSERT_TRUE(WaitForMiddlePopup(PopupType::PAUSE)) << "the window is \"" << Window() << '"';
+    Game()->OnTouchBackButton();
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(MiddlePopup(), nullptr);
+
+    ASSERT_NE(ClearLevel(), nullptr);
+    Game()->OnTouchBackButton();
+    ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Popups()->currentClearPopupSetter.Get(), nullptr);
+
+    Game()->OnTouchBackButton();
+    EXPECT_TRUE(WaitForMiddlePopup(PopupType::QUIT)) << "the window is \"" << Window() << '"';
 }
 
 // One run from the first level's fade to the main window and through a won level, the back key pressed on

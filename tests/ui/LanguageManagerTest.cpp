@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "ui/UIManager.h"
 #include "tests/ui/LanguageTestFixture.h"
 
 namespace {
@@ -16,15 +20,37 @@ using engine::PlayerPrefs;
 
 class LanguageManagerTest : public LanguageTest {
 protected:
-    // Records the redraw calls of a switch, in order.
+    // The redraws of the parts not in the game yet are recorded through their seams, in order, each with
+    // what the game mode's clear title and the shell's play button showed at that moment: the game mode
+    // redraws before them, the shell after them.
+    struct Redraw {
+        std::string who;
+        std::string modeTitle;
+        std::string playButton;
+    };
     void RecordRedraws() {
-        hooks().gameModeRefreshLocalizedText = [this] { redraws.push_back("GameMode"); };
-        hooks().randomManagerRefreshLocalizedText = [this] { redraws.push_back("RandomManager"); };
-        hooks().mainGoalsSetterRefreshLocalizedText = [this] { redraws.push_back("mainGoalsSetter"); };
-        hooks().mainTodayTimeSetterRefreshLocalizedText = [this] { redraws.push_back("mainTodayTimeSetter"); };
-        hooks().uiManagerRefreshLocalizedText = [this] { redraws.push_back("UIManager"); };
+        mode = GameMode::Instance();
+        mode->localizedText_ClearPopup.resize(7);
+        GameManager::Instance()->levelCount = 320;  // the play button shows the next level
+        UIManager* ui = UIManager::Instance();
+        playButton = engine::GameObject::Create("PlayButtonText", nullptr, true)->AddComponent<engine::Text>();
+        ui->m_oShortcutBtnText = playButton;
+        for (auto [seam, who] : {std::pair{&manager->hooks.randomManagerRefreshLocalizedText, "RandomManager"},
+                                 std::pair{&manager->hooks.mainGoalsSetterRefreshLocalizedText, "mainGoalsSetter"},
+                                 std::pair{&manager->hooks.mainTodayTimeSetterRefreshLocalizedText, "mainTodayTimeSetter"}})
+            *seam = [this, who = std::string(who)] { redraws.push_back({who, mode->currentText_ClearPopup, playButton->text}); };
     }
-    LanguageManagerHooks& hooks() { return manager->hooks; }
+    // Checks the recorded redraws of one switch, whose play button showed `playBefore` before it.
+    void ExpectRedrawsInOrder(const std::string& playBefore) const {
+        ASSERT_EQ(redraws.size(), 3u);
+        const char* order[] = {"RandomManager", "mainGoalsSetter", "mainTodayTimeSetter"};
+        for (std::size_t i = 0; i < redraws.size(); ++i) {
+            EXPECT_EQ(redraws[i].who, order[i]);
+            EXPECT_EQ(redraws[i].modeTitle, mode->currentText_ClearPopup) << "the game mode is redrawn first";
+            EXPECT_EQ(redraws[i].playButton, playBefore) << "the shell is redrawn last";
+        }
+        EXPECT_NE(playButton->text, playBefore);
+    }
     // The language screen's toggles, the first `count` languages; each asks for its language when ticked,
     // as its setter does.
     std::vector<engine::Toggle*> MakeToggles(int count) {
@@ -47,7 +73,9 @@ protected:
         return ticked;
     }
 
-    std::vector<std::string> redraws;
+    std::vector<Redraw> redraws;
+    GameMode* mode = nullptr;
+    engine::Text* playButton = nullptr;
 };
 
 TEST_F(LanguageManagerTest, FirstStartTakesTheDevicesLanguage) {
@@ -178,15 +206,17 @@ TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
     Step();
     EXPECT_EQ(TextOf(shown)->text, "Daily Bonus");
     EXPECT_EQ(title->text, "Language");
-    EXPECT_EQ(redraws, (std::vector<std::string>{"GameMode", "RandomManager", "mainGoalsSetter",
-                                                 "mainTodayTimeSetter", "UIManager"}));
+    ExpectRedrawsInOrder("");
+    EXPECT_EQ(mode->currentText_ClearPopup, "Level Clear!");
+    EXPECT_EQ(playButton->text, "Level 1");
 
     redraws.clear();
+    const std::string playBefore = playButton->text;
     manager->LanguageSet(5);
     EXPECT_EQ(manager->GetText(0), "每日獎勵");
     EXPECT_EQ(TextOf(shown)->text, "每日獎勵") << "a text on screen takes the new language at once";
     EXPECT_EQ(title->text, "語言");
-    EXPECT_EQ(redraws.size(), 5u);
+    ExpectRedrawsInOrder(playBefore);
     EXPECT_EQ(TextOf(hidden)->text, "");
     hidden->gameObject()->SetActive(true);
     EXPECT_EQ(TextOf(hidden)->text, "領取！") << "a hidden text takes it when it is shown";
@@ -234,9 +264,11 @@ TEST_F(LanguageManagerTest, ASwitchFillsTheGameModesLists) {
     lists.localizedText_GameModeButton.resize(3);
     lists.localizedText_JigsawThemes.resize(17);
     lists.localizedText_ClearDescription.resize(2);
-    hooks().gameModeLists = [&lists] { return &lists; };
+    GameMode* gameMode = GameMode::Instance();
+    static_cast<LocalizedTextLists&>(*gameMode) = lists;
     FirstStart();
     manager->Initialize();
+    lists = *gameMode;
 
     using Texts = std::vector<std::string>;
     EXPECT_EQ(lists.localizedText_ClearPopup_HardReward,
@@ -254,7 +286,7 @@ TEST_F(LanguageManagerTest, ASwitchFillsTheGameModesLists) {
     EXPECT_EQ(lists.localizedText_ClearDescription[1], "You completed the adventure!\nHere is your reward.");
 
     manager->LanguageSet(0);
-    EXPECT_EQ(lists.localizedText_TimeUnits, (Texts{"일", "시간", "분", "초"}));
+    EXPECT_EQ(gameMode->localizedText_TimeUnits, (Texts{"일", "시간", "분", "초"}));
 }
 
 }  // namespace

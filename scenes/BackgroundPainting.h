@@ -1,0 +1,24 @@
+#pragma once
+// The level backgrounds behind the board: background 0 is the game scene's own (a night-blue sky), the
+// others the pictures a pixel-art level seen for the first time turns to in order. Each is painted as tall
+// as the title's sky (720 x 1600) so that the screen fit can scale it over any phone or tablet, dark enough
+// that the bubbles stand out on it.
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "scenes/BoardCanvas.h"
+
+namespace scenes {
+
+// Backgrounds 0 to kBackgroundCount - 1.
+inline constexpr int kBackgroundCount = 5;
+
+BoardCanvas PaintBackground(int index);
+// Background `index` as a sprite, painted the first time it is asked for in a run.
+std::shared_ptr<engine::Sprite> BackgroundSprite(int index);
+
+// Registers "Prefabs/Background/Background_Game_000" and the others with the current engine, when it has
+// them not yet: each builds the picture as an interface image, centred, at its painted size.
+void RegisterBackgrounds();
+
+}  // namespace scenes

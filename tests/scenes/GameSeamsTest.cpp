@@ -1,0 +1,203 @@
+// The game scene as a returning player gets it, checked for what its parts leave undone: the seams still
+// unfilled are exactly those whose targets are not built yet, the delayed start writes its version line, a
+// second finger is no touch, and a pixel-art level seen for the first time turns the background on screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Application.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelImage.h"
+#include "scenes/GameSceneWiring.h"
+#include "tests/scenes/LaunchedGameFixture.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/PopupList.h"
+
+namespace {
+
+// Every seam the running game still leaves unfilled, with the part of the game it waits for. A part that
+// lands fills its seams (or replaces them by direct calls) and takes its lines out of this list.
+const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
+    static const std::map<std::string, std::string> seams = [] {
+        std::map<std::string, std::string> all;
+        const auto add = [&all](const std::string& waitsFor, std::initializer_list<const char*> names) {
+            for (const char* name : names) all[name] = waitsFor;
+        };
+        add("the analytics (SDKManager)",
+            {"BubbleShooter.hooks.analyticsEvent", "ClearPopupSetter.hooks.sendAnalytics_C_Scene_Clear",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Clear",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Fail",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Play", "UIManager.hooks.sdkManagerSendAnalytics_I_Scene"});
+        add("the outside-service wrappers (BasicAnalyticsManager, SDKManager, PushManager)",
+            {"GameManager.startUpHooks.basicAnalyticsInitialize", "GameManager.startUpHooks.sdkManagerInitialize",
+             "GameManager.startUpHooks.pushManagerInitialize", "GameManager.startUpHooks.sdkManagerSetInstallDate",
+             "GameManager.startUpHooks.sdkManagerSDKStart"});
+        add("the rewarded-video ads (SDKManager.RequestAD_RewardVideo)", {"ButtonRewardSetter.hooks.requestAD_RewardVideo"});
+        add("the game services and achievements (AndroidGameServiceManager)",
+            {"GameManager.reportAchievement", "GameManager.startUpHooks.gameServiceUseAchievement",
+             "GameManager.startUpHooks.gameServiceActivate", "GameManager.startUpHooks.gameServiceAchievementUI"});
+        add("the tracking consent (TrackingConsentManager)",
+            {"GameManager.startUpHooks.trackingConsentShowConsentView",
+             "MiddlePopupSetter.hooks.trackingConsentManagerShowConsentView",
+             "MiddlePopupSetter.hooks.trackingConsentManagerOnTouchConsentViewOKBtn"});
+        add("the consent regions and agreement popups (UIManager.GDPRCheck, the Agree popups)",
+            {"GameManager.startUpHooks.uiManagerGDPRCheck", "GameManager.startUpHooks.popupListOpenAgree_KO",
+             "GameManager.startUpHooks.popupListOpenAgree_EU"});
+        add("the settings (UIManager.Initialize_Settings)", {"UIManager.hooks.initializeSettings"});
+        add("the daily bonus and lucky spin timers (UIManager.TimeCount, CheckCountTime)",
+            {"GameManager.startUpHooks.uiManagerTimeCount", "GameManager.startUpHooks.uiManagerZeroCountdowns",
+             "UIManager.hooks.checkCountTime"});
+        add("the event manager and its records (EventManager)",
+            {"GameManager.levelHooks.eventManagerCountGoal", "GameManager.levelHooks.eventManagerIsDailyChallenge",
+             "GameManager.levelHooks.eventManagerClearDaily", "GameManager.levelHooks.eventManagerClearCalendarDay",
+             "GameManager.levelHooks.eventManagerClearSecretLevel", "GameManager.levelHooks.eventManagerAddClearedGoals",
+             "GameMode.hooks.eventManagerCurrentEvent", "GameMode.hooks.eventManagerDailyCleared",
+             "GameMode.hooks.eventManagerJigsawCleared", "GameMode.hooks.eventManagerAdventureCleared",
+             "TutorialManager.hooks.eventManagerSelectedDate", "TutorialManager.hooks.eventManagerSetCalendarLevel",
+             "TutorialManager.hooks.eventManagerSetDailyLevel", "UIManager.hooks.eventManagerOnBackToMain",
+             "ClearPopupSetter.hooks.selectedDate", "BubbleShooter.hooks.usedItemGoalCountUp",
+             "GameManager.startUpHooks.backButtonEventTutorial", "UserData.hooks.eventManagerInitialize",
+             "UserData.hooks.eventManagerCurrentEventIsJigsawPuzzle", "UserData.hooks.eventManagerSaveEventInfo_Jigsaw"});
+        add("the random content picker (RandomManager)",
+            {"GameMode.hooks.randomManagerCurrentJigsawTheme_Localized", "LanguageManager.hooks.randomManagerRefreshLocalizedText",
+             "UserData.hooks.randomManagerInitialize", "UserData.hooks.randomManagerRefreshPlayableLevels",
+             "UserData.hooks.randomManagerGetThemeIndex"});
+        add("the main screen's daily goals and date label",
+            {"LanguageManager.hooks.mainGoalsSetterRefreshLocalizedText",
+             "LanguageManager.hooks.mainTodayTimeSetterRefreshLocalizedText"});
+        add("the collections (CollectionManager)",
+            {"GameManager.levelHooks.collectionManagerBookPixelLevel", "ClearPopupSetter.hooks.clearedPixelLevel",
+             "UserData.hooks.collectionManagerAddCollectionModule_PixelArt",
+             "UserData.hooks.collectionManagerAddCollectionModule_Jigsaw",
+             "UserData.hooks.collectionManagerAddCollectionModule_Bookmark"});
+        add("the jigsaw event screen", {"GameManager.levelHooks.jigsawManagerClearCurrentPiece", "ClearPopupSetter.hooks.jigsawProgress"});
+        add("the adventure screen",
+            {"GameManager.levelHooks.adventureManagerClearCurrentStep", "ClearPopupSetter.hooks.adventureClearedLevels",
+             "ClearPopupSetter.hooks.adventureComplete", "ClearPopupSetter.hooks.adventureCurrentLevel",
+             "ClearPopupSetter.hooks.adventureRefreshLevelButton"});
+        add("the month trophies and the reward hand-over (RewardManager, PanelTrophySetter)",
+            {"GameManager.startUpHooks.backButtonPanelReward", "GameManager.startUpHooks.backButtonPanelTrophy",
+             "UserData.hooks.trophyManagerInitialize"});
+        add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
+        add("the level editor's device simulation (EditorStatic)", {"CellManager.hooks.landscapeMode"});
+        add("the cells' booster-preview outlines and the rainbow's preview",
+            {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
+        add("the content client (ServerClient)", {"UserData.hooks.serverClientIsInitialized"});
+        return all;
+    }();
+    return seams;
+}
+
+using GameSeamsTest = LaunchedGameTest;
+
+TEST_F(GameSeamsTest, OnlyTheSeamsOfPartsNotBuiltYetAreLeftUnfilled) {
+    Launch();
+    std::vector<std::string> expected;
+    for (const auto& [name, waitsFor] : SeamsOfPartsNotBuiltYet()) expected.push_back(name);
+    const std::vector<std::string> unfilled = scenes::UnfilledSeams();
+    std::vector<std::string> unexpected, filled;
+    std::set_difference(unfilled.begin(), unfilled.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), unfilled.begin(), unfilled.end(), std::back_inserter(filled));
+    for (const std::string& name : unexpected) ADD_FAILURE() << name << " is left unfilled, yet no missing part is named for it";
+    for (const std::string& name : filled)
+        ADD_FAILURE() << name << " is filled now (" << SeamsOfPartsNotBuiltYet().at(name) << " landed?): take it off the list";
+}
+
+TEST_F(GameSeamsTest, TheDelayedStartWritesTheVersionLine) {
+    engine::Log::ClearEntries();
+    Launch();
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Info,
+                                 "[VersionManager.LogCurrentVersion] <color=#EC46EB>ver " + engine::Application::version() + "</color>"),
+              1);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Info, "Version : "));
+}
+
+TEST_F(GameSeamsTest, ASecondFingerIsNoTouch) {
+    Launch();
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    // Ctrl held adds a second finger to the mouse's; the game takes only the first. (The press is not let
+    // go: the test ends holding it, so nothing on the screen is tapped.)
+    engine::ScriptedInput::KeyDown(engine::KeyCode::LeftControl);
+    engine::ScriptedInput::PointerDown({200, 300});
+    Step();
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+}
+
+// The background counts where neither the board nor the interface shows: the strip left of the shooter,
+// above the booster bar.
+class BackgroundShotTest : public LaunchedGameTest {
+protected:
+    static constexpr int kFirstPixelLevel = 12;
+
+    void SetUp() override {
+        for (const char* booster : {"BOMB", "RAINBOW", "LIGHTNING", "LASER"}) UserData::SaveData(std::string("TUTORIAL_") + booster, true);
+        for (int kind = 0; kind < 30; ++kind) {
+            UserData::SaveData("TUTORIAL_0_" + std::to_string(kind), true);
+            UserData::SaveData("TUTORIAL_1_" + std::to_string(kind), true);
+        }
+        UserData::SaveData("CLEAR_LEVEL", kFirstPixelLevel - 2);
+        UserData::SaveData("BG_INDEX", 0);
+        Launch();
+    }
+
+    bool WaitForPlay() {
+        return StepUntil([this] { return LevelInPlay() && Ui()->currentWindow == GlobalDefine::window_in_game; });
+    }
+
+    engine::PixelImage Shot() {
+        engine::OffscreenRenderer drawn(screen.w, screen.h);
+        EXPECT_TRUE(drawn.ok());
+        engine::SetCurrentRenderer(&drawn);
+        Step(2);
+        engine::PixelImage image = drawn.ReadPixels();
+        engine::SetCurrentRenderer(&screen);
+        return image;
+    }
+
+    // Pixels of the strip that differ clearly between the two pictures.
+    static int Changed(const engine::PixelImage& a, const engine::PixelImage& b) {
+        int changed = 0;
+        for (int y = kStripTop; y < kStripTop + kStripHeight; ++y)
+            for (int x = 0; x < kStripWidth; ++x) {
+                const engine::Color32 p = a.At(x, y), q = b.At(x, y);
+                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+            }
+        return changed;
+    }
+
+    static constexpr int kStripTop = 1010, kStripHeight = 120, kStripWidth = 150;
+};
+
+TEST_F(BackgroundShotTest, APixelArtLevelSeenForTheFirstTimeTurnsTheBackgroundOnScreen) {
+    Tap(Ui()->mainPlayButton.Get());
+    ASSERT_TRUE(WaitForPlay()) << "level " << kFirstPixelLevel - 1 << " never came into play";
+    ASSERT_FALSE(Game()->isPixelLevel);
+    const engine::PixelImage before = Shot();
+    SaveScreenshotIfAsked(before, "PLIMBERRY_BACKGROUND_SHOT", "before.png");
+
+    // Won, and on to the next level: the first pixel-art level the player meets.
+    Game()->OnTouchLevelClear();
+    ASSERT_TRUE(StepUntil([this] { return Ui()->currentWindow == GlobalDefine::window_clear; })) << "no clear popup";
+    auto* clearPopup = dynamic_cast<ClearPopupSetter*>(PopupList::Instance()->currentClearPopupSetter.Get());
+    ASSERT_NE(clearPopup, nullptr);
+    Tap(clearPopup->gameObject()->Find("Contents/NextButton"));
+    ASSERT_TRUE(StepUntil([this] { return Game()->level == kFirstPixelLevel; }));
+    ASSERT_TRUE(WaitForPlay()) << "level " << kFirstPixelLevel << " never came into play";
+    ASSERT_TRUE(Game()->isPixelLevel);
+    EXPECT_EQ(UserData::LoadData("BG_INDEX", 0), 1);
+    EXPECT_TRUE(UserData::LoadData("PLAYED_PIXEL_0012", false));
+    const engine::PixelImage after = Shot();
+    SaveScreenshotIfAsked(after, "PLIMBERRY_BACKGROUND_SHOT", "after.png");
+    EXPECT_GT(Changed(before, after), kStripWidth * kStripHeight / 2) << "the background behind the board did not change";
+}
+
+}  // namespace
