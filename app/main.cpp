@@ -2,11 +2,11 @@
 // clock, audio, input), sets the folders, the log file and the preference store, registers the game's
 // scenes and runs the frame loop.
 //
-//   plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR]
-//             [--screen WxH] [--editor] [--level N] [--test-panel]
+//   plimberry --help lists the options (the table below).
 //
 // `--level N` is the developer start: the game scene at once, playing level N. `--test-panel` shows the
-// developer panel in the game scene.
+// developer panel in the game scene. A headless run's clock starts at the real local time and steps 1/60 s
+// a frame; `--clock` fixes its start instead, so that a run of N frames draws the same pictures every day.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -23,22 +23,39 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Files.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "foundation/Format.h"
 #include "scenes/Scenes.h"
 #include "scenes/TestPanel.h"
+#include "ui/ScreenRatio.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: plimberry [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--resources DIR] "
-    "[--screen WxH] [--editor] [--level N] [--test-panel]";
+constexpr const char* kProgram = "plimberry";
 constexpr const char* kTitleScene = "01.TitleScene";
 constexpr const char* kEditorScene = "00.LevelEditor";
+
+// Every option the game takes; the usage line, --help and the parser all read this one table.
+const engine::CommandLine kCommandLine({
+    {"--headless", "", "run without a window or sound; every frame is 1/60 s"},
+    {"--frames", "N", "stop after N frames"},
+    {"--screenshot", "FILE", "write the last frame to FILE as a PNG"},
+    {"--data-dir", "DIR", "keep the saves and the log in DIR"},
+    {"--resources", "DIR", "read Resources (and StreamingAssets) from DIR"},
+    {"--screen", "WxH", "the screen size: a portrait phone or tablet shape (the editor: any window)"},
+    {"--editor", "", "start in the level editor"},
+    {"--level", "N", "the developer start: play level N at once"},
+    {"--test-panel", "", "show the developer panel in the game scene"},
+    {"--clock", "\"YYYY-MM-DD HH:MM[:SS]\"", "start a --headless run's clock at that local time"},
+    {"--version", "", "print the version and exit"},
+    {"--help", "", "print this help and exit", "-h"},
+});
 
 struct Options {
     bool headless = false;
@@ -48,9 +65,13 @@ struct Options {
     std::string resources;
     int screenWidth = 720;
     int screenHeight = 1280;
+    bool screenGiven = false;
     bool editor = false;
     int level = 0;  // 0: the title as usual; else the level the developer start plays
     bool testPanel = false;
+    bool help = false;
+    bool version = false;
+    std::optional<engine::DateTime> clockStart;  // a headless run's first moment; unset: the real local time
 };
 
 // Whole positive or zero numbers only, read the same in every locale.
@@ -66,54 +87,81 @@ bool ParseScreen(std::string_view text, Options& options) {
     if (x == std::string_view::npos) return false;
     const auto w = ParseCount(text.substr(0, x));
     const auto h = ParseCount(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+    if (!w || !h || *w < 1 || *h < 1) return false;
     options.screenWidth = *w;
     options.screenHeight = *h;
+    options.screenGiven = true;
     return true;
 }
 
+// The game is drawn for phones and tablets held upright; the editor is a desktop window of any shape.
+bool ScreenFits(const Options& options) {
+    if (!options.editor) return ScreenRatio::IsPlayableScreen(options.screenWidth, options.screenHeight);
+    return options.screenWidth <= ScreenRatio::kMaxSide && options.screenHeight <= ScreenRatio::kMaxSide;
+}
+
+std::optional<engine::DateTime> ParseClockStart(std::string_view text) {
+    engine::DateTime start;
+    for (const std::string_view pattern : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd HH:mm:ss"})
+        if (ParseDate(text, pattern, start)) return start;
+    return std::nullopt;
+}
+
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "plimberry: %s\n%s\n", message.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, message.c_str(), kCommandLine.Usage(kProgram).c_str());
     return 2;
 }
 
 // 0 when the command line was read; otherwise the exit code (the message is printed already).
 int ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") {
+    std::string error;
+    const auto given = kCommandLine.Parse(argc, argv, error);
+    if (!given) return Refuse(error);
+    std::string screen;  // as given, for the message
+    for (const auto& [option, value] : *given) {
+        if (option == "--headless") {
             options.headless = true;
-        } else if (arg == "--editor") {
+        } else if (option == "--editor") {
             options.editor = true;
-        } else if (arg == "--test-panel") {
+        } else if (option == "--test-panel") {
             options.testPanel = true;
-        } else if (arg == "--frames" || arg == "--screenshot" || arg == "--data-dir" || arg == "--resources" ||
-                   arg == "--screen" || arg == "--level") {
-            const char* given = value();
-            if (!given) return Refuse("option " + std::string(arg) + " needs a value");
-            if (arg == "--frames") {
-                const auto frames = ParseCount(given);
-                if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + std::string(given) + "\"");
-                options.frames = *frames;
-            } else if (arg == "--level") {
-                const auto level = ParseCount(given);
-                if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + std::string(given) + "\"");
-                options.level = *level;
-            } else if (arg == "--screen") {
-                if (!ParseScreen(given, options))
-                    return Refuse("--screen needs a size such as 720x1280, not \"" + std::string(given) + "\"");
-            } else if (arg == "--screenshot") {
-                options.screenshot = given;
-            } else if (arg == "--data-dir") {
-                options.dataDir = given;
-            } else {
-                options.resources = given;
-            }
-        } else {
-            return Refuse("unknown option \"" + std::string(arg) + "\"");
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--frames") {
+            const auto frames = ParseCount(value);
+            if (!frames) return Refuse("--frames needs a whole number of frames, not \"" + value + "\"");
+            options.frames = *frames;
+        } else if (option == "--level") {
+            const auto level = ParseCount(value);
+            if (!level || *level < 1) return Refuse("--level needs a level number from 1, not \"" + value + "\"");
+            options.level = *level;
+        } else if (option == "--screen") {
+            screen = value;
+            if (!ParseScreen(value, options)) return Refuse("--screen needs a size such as 720x1280, not \"" + value + "\"");
+        } else if (option == "--clock") {
+            options.clockStart = ParseClockStart(value);
+            if (!options.clockStart)
+                return Refuse("--clock needs a local time such as \"2024-05-10 12:00\", not \"" + value + "\"");
+        } else if (option == "--screenshot") {
+            options.screenshot = value;
+        } else if (option == "--data-dir") {
+            options.dataDir = value;
+        } else if (option == "--resources") {
+            options.resources = value;
         }
     }
+    if (!ScreenFits(options)) {
+        if (options.editor) return Refuse(Format("--screen needs at most {0} pixels a side, not \"{1}\"", ScreenRatio::kMaxSide, screen));
+        return Refuse(Format("--screen needs a portrait size such as 720x1280, its height / width from {0}:{1} (a tablet) "
+                             "to {2}:{3} (a phone) and at most {4} pixels a side, not \"{5}\"",
+                             ScreenRatio::kWidestTabletHeight, ScreenRatio::kWidestTabletWidth,
+                             ScreenRatio::kNarrowestPhoneHeight, ScreenRatio::kNarrowestPhoneWidth, ScreenRatio::kMaxSide,
+                             screen));
+    }
+    // A window's clock is the device's own.
+    if (options.clockStart && !options.headless) return Refuse("--clock fixes the clock of a --headless run only");
     return 0;
 }
 
@@ -153,17 +201,29 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     input.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
-    run.SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    // The editor keeps a store of its own: a test play never touches the player's progress.
+    run.SetService<engine::PrefStore>(engine::MakeFilePrefStore(
+        engine::Files::JoinPath(engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
 }
 
-int Run(const Options& options) {
+int Run(Options options) {
+    // The level editor is a desktop tool: a landscape window unless told otherwise.
+    if (options.editor && !options.screenGiven) {
+        options.screenWidth = 1600;
+        options.screenHeight = 900;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    engine::Application::SetPaths(engine::DefaultAppPaths(options.dataDir, options.resources));
+    if (!options.resources.empty() && !engine::Files::IsDirectory(options.resources))
+        return Refuse("--resources names no folder: \"" + options.resources + "\"");
+    engine::AppPaths paths = engine::DefaultAppPaths(options.dataDir, options.resources);
+    // The level editor works on the levels the game reads: the folder it saves into, and that the game
+    // inside it plays from, is the resources folder.
+    if (options.editor) paths.streamingAssetsPath = paths.resourcesPath;
+    engine::Application::SetPaths(paths);
     // The level folder is known once the resources are: only now can a level number be checked.
     if (options.level > 0) {
         const int count = scenes::PlayableLevelCount();
@@ -181,8 +241,11 @@ int Run(const Options& options) {
     {
         engine::EngineOptions engineOptions;
         engineOptions.headless = options.headless;
-        // Headless runs step exactly 1/60 s a frame, so a run of N frames always comes out the same.
-        if (options.headless) engineOptions.clock = std::make_unique<engine::ManualClock>();
+        // Headless runs step exactly 1/60 s a frame from their start, so a run of N frames always comes out
+        // the same from the same start; the start is now, unless --clock fixes it.
+        if (options.headless)
+            engineOptions.clock =
+                std::make_unique<engine::ManualClock>(options.clockStart.value_or(engine::SystemClock::ReadLocalTime()));
         else engineOptions.clock = std::make_unique<engine::SystemClock>();
         engine::Engine run(std::move(engineOptions));
         SetUpServices(run, options, *backends.renderer);
@@ -224,5 +287,13 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (int refused = ParseOptions(argc, argv, options)) return refused;
+    if (options.help) {
+        std::fputs(kCommandLine.Help(kProgram).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, engine::Application::version().c_str());
+        return 0;
+    }
     return Run(options);
 }

@@ -22,7 +22,9 @@
 #include "foundation/GlobalDefine.h"
 #include "game/BubbleShooter.h"
 #include "game/CellCode.h"
+#include "game/CellControl.h"
 #include "game/CellMaker.h"
+#include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/LevelFields.h"
 #include "game/LevelLoader.h"
@@ -71,12 +73,15 @@ std::unique_ptr<Board> FullBoard() {
                                   *pool, maker);
     maker->SetCellBoxPosition(kSize);
 
-    // The shooter below the last row, the camera on it, as the camera stands after following the board down.
+    // The shooter below the last row (the empty one, wherever the level's placement put the store), the
+    // camera on it, as the camera stands after following the board down.
     board->shooter = engine::FindObjectOfType<BubbleShooter>(true);
-    const float y = -0.5f - kRowHeight * static_cast<float>(kSize) - 8;
+    const CellControl& lastRow = *pool->cellControlPool[static_cast<std::size_t>((kSize - 1) * kSize)];
+    const float y = lastRow.transform()->position().y - kRowHeight - 8;
     board->shooter->transform()->SetPosition({0, y, 0});
     engine::Camera* camera = engine::Camera::main();
     camera->transform()->SetPosition({0, y + 7.6f, -10});
+    engine::FindObjectOfType<GameManager>(true)->inGame = true;  // the shooter aims only while a level is played
     board->shooter->shootAble = true;
     board->shooter->leftBubbleCount = 30;
     board->engine->Step();

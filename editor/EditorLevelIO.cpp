@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/EditorMessages.h"
 #include "editor/LevelFileWriter.h"
 #include "engine/platform/Files.h"
 #include "foundation/CsvValue.h"
@@ -11,22 +12,7 @@
 
 namespace {
 
-constexpr const char* FieldsMissing = "데이터를 모두 입력해주세요.";
-constexpr const char* LevelBelowOne = "Level 은 0보다 커야 합니다.";
-constexpr const char* StarsOutOfOrder = "별점 점수를 정확히 입력해주세요.";
-constexpr const char* StageOutOfRange = "'STAGE No.' 는 0 ~ 999 입니다.";
-constexpr const char* RateOutOfRange = "'Mission Rate' 는 0 ~ 1.00 입니다.";
-constexpr const char* SaveFailed = "알 수 없는 오류로 저장 실패";
-// Our own refusals: a number field that is not a number (or shots and coins below 0) and a grid larger
-// than the board's cell store would give a file that the game cannot play.
-constexpr const char* NotANumber = "숫자를 정확히 입력해주세요.";
-constexpr const char* GridTooLarge = "레벨 크기는 최대 64 x 64 입니다.";
-
-constexpr const char* NoLevelFile = "저장된 레벨 데이터가 없습니다.";
-constexpr const char* LevelFieldEmpty = "레벨을 입력해주세요.";
-constexpr const char* LevelFieldBelowOne = "레벨은 1 이상이어야 합니다.";
-constexpr const char* LoadDone = "레벨 {0} 로드 성공!\n크기 : {1} x {2}";
-constexpr const char* LoadUnreadable = "레벨 데이터를 읽을 수 없습니다 : {0}";
+using namespace EditorMessages;
 
 EditorStatus Red(std::string text) { return {std::move(text), EditorStatusColor::Red}; }
 
@@ -150,7 +136,11 @@ EditorLoadResult EditorLevelIO::LoadData(const std::string& shippedDataFolder, i
         result.status = Red(LevelFieldEmpty);
         return result;
     }
-    if (!CsvValue::TryParseInt(levelFieldText, fieldLevel) || fieldLevel <= 0) {
+    if (!CsvValue::TryParseInt(levelFieldText, fieldLevel)) {
+        result.status = Red(NotANumber);
+        return result;
+    }
+    if (fieldLevel <= 0) {
         result.status = Red(LevelFieldBelowOne);
         return result;
     }

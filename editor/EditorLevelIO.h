@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorStatus.h"
 #include "game/CellCode.h"
 #include "game/LevelData.h"
 
-enum class EditorStatusColor { White, Red, Yellow, Green };
-
-// One line of the editor's status label.
-struct EditorStatus {
-    std::string text;
-    EditorStatusColor color = EditorStatusColor::White;
-    bool operator==(const EditorStatus&) const = default;
-};
 
 // What the editor's fields and grid hold.
 struct EditorLevelForm {

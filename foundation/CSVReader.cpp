@@ -1,5 +1,7 @@
 #include "foundation/CSVReader.h"
 
+#include <optional>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "foundation/Debug.h"
@@ -9,11 +11,22 @@ namespace {
 // Level names and folders come from the game and the editor; none may climb out of its folder.
 bool IsInsideFolder(std::string_view path) { return engine::Files::StaysInside(path); }
 
-std::string LoadFile(const std::string& path) { return engine::Files::ReadAllText(path).value_or(std::string()); }
+// A file handed over by path (the editor's level folder, a tool's argument), capped as the resources are.
+std::string LoadFile(const std::string& path, CsvReport& report) {
+    report.file = path;
+    if (!engine::Files::Exists(path)) {
+        report.error = "no such file";
+        return {};
+    }
+    std::optional<std::string> text = engine::Files::ReadAllText(path, engine::Resources::kMaxTextBytes);
+    if (!text) report.error = "not a regular file of at most " + std::to_string(engine::Resources::kMaxTextBytes) + " bytes";
+    return text.value_or(std::string());
+}
 
 }  // namespace
 
-std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
+std::vector<std::string_view> CSVReader::SplitLines(std::string_view text, int* unclosedQuoteLine) {
+    if (unclosedQuoteLine) *unclosedQuoteLine = 0;
     // A record ends at a line break outside quotes, so that a quoted line break (as the writer puts it)
     // stays in its field. A quote opens a quoted field only at the start of a field, so a stray quote
     // inside an unquoted text (5" tall) never swallows the lines after it; and a quoted field that never
@@ -43,6 +56,7 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
                 // one of a run of quotes alone, which holds no line break: reading on without quotes splits
                 // the records the same.
                 quotesOpen = false;
+                if (unclosedQuoteLine) *unclosedQuoteLine = static_cast<int>(lines.size()) + 1;
                 ++i;
             } else {
                 i = at + 1;
@@ -117,11 +131,11 @@ std::string CSVReader::CleanField(std::string_view field) {
     return text;
 }
 
-CsvRows CSVReader::Parse(std::string_view text, const std::source_location& where) {
+CsvRows CSVReader::Parse(std::string_view text, CsvReport& report) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark is not part of the first name
-    std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = SplitLines(text, &report.unclosedQuoteLine);
     if (lines.size() < 2) {
-        Debug::LogAt(engine::LogLevel::Error, "lines : Empty !!", where);
+        if (report.error.empty()) report.error = text.empty() ? "empty" : "holds only its header line";
         return {};
     }
     std::vector<std::string> header;
@@ -141,28 +155,66 @@ CsvRows CSVReader::Parse(std::string_view text, const std::source_location& wher
     return rows;
 }
 
-CsvRows CSVReader::ReadText(std::string_view text) { return Parse(text, std::source_location::current()); }
+void CSVReader::LogEmpty(const CsvReport& report, const std::source_location& where) {
+    if (report.error.empty()) return;
+    const std::string file = report.file.empty() ? std::string("the text") : report.file;
+    Debug::LogAt(engine::LogLevel::Error, "lines : Empty !! " + file + " (" + report.error + ")", where);
+}
+
+CsvRows CSVReader::ReadText(std::string_view text) {
+    CsvReport report;
+    CsvRows rows = Parse(text, report);
+    LogEmpty(report, std::source_location::current());
+    return rows;
+}
+
+CsvRows CSVReader::ReadText(std::string_view text, CsvReport& report) {
+    report = CsvReport{};
+    return Parse(text, report);
+}
 
 CsvRows CSVReader::ReadFile(const std::string& path) {
-    return Parse(LoadFile(path), std::source_location::current());
+    CsvReport report;
+    CsvRows rows = ReadFile(path, report);
+    LogEmpty(report, std::source_location::current());
+    return rows;
+}
+
+CsvRows CSVReader::ReadFile(const std::string& path, CsvReport& report) {
+    report = CsvReport{};
+    const std::string text = LoadFile(path, report);
+    return Parse(text, report);
 }
 
 CsvRows CSVReader::Read(std::string_view file, bool hideLog, std::string_view subFolder) {
+    CsvReport report;
+    CsvRows rows = Read(file, report, hideLog, subFolder);
+    LogEmpty(report, std::source_location::current());
+    return rows;
+}
+
+CsvRows CSVReader::Read(std::string_view file, CsvReport& report, bool hideLog, std::string_view subFolder) {
+    report = CsvReport{};
     const std::string name(file);
     const bool isLevel = name.find("Level") != std::string::npos;
     std::string text;
     // A name or folder that would climb out of the level folder reads as a missing file.
     if (!IsInsideFolder(name) || !IsInsideFolder(subFolder) || !IsInsideFolder(levelFolder)) {
         Debug::LogWarning("Refused : {0}", name);
+        report.file = name;
+        report.error = "a name outside the level folder";
     } else if (isLevel && isLevelEditor) {
         std::string folder = levelFolder;
         if (!subFolder.empty()) folder.append(1, '/').append(subFolder);
         if (!hideLog) Debug::Log("StreamingAssets/{0}/{1}.csv", levelFolder, name);
-        text = LoadFile(engine::Application::streamingAssetsPath() + "/" + folder + "/" + name + ".csv");
+        text = LoadFile(engine::Application::streamingAssetsPath() + "/" + folder + "/" + name + ".csv", report);
     } else {
         std::string resource = isLevel ? levelFolder + "/" + name : name;
         if (!hideLog) Debug::Log("Resources/{0}.csv", resource);
-        engine::Resources::LoadText(resource, text);
+        engine::TextAsset asset = engine::Resources::ReadText(resource);
+        report.file = std::move(asset.file);
+        report.error = std::move(asset.error);
+        text = std::move(asset.text);
     }
-    return Parse(text, std::source_location::current());
+    return Parse(text, report);
 }

@@ -17,6 +17,13 @@
 
 #include "foundation/CsvValue.h"
 
+// What a read found besides its rows, for messages that name the file and the line.
+struct CsvReport {
+    std::string file;           // the file read, or the one looked for
+    std::string error;          // why it gave no rows: "no such file", "empty", "holds only its header line", ...
+    int unclosedQuoteLine = 0;  // the first line (the header is 1) with a quoted field that never closes; 0: none
+};
+
 class CSVReader final {
 public:
     CSVReader() = delete;
@@ -31,19 +38,26 @@ public:
 
     // `file` without extension. A name containing "Level" is a level file, looked up in `levelFolder`
     // (and `subFolder` inside the editor). A missing or empty source gives no rows and logs
-    // "lines : Empty !!"; `hideLog` suppresses the line that names the source.
+    // "lines : Empty !!" with the file and the reason; `hideLog` suppresses the line that names the source.
+    // No file larger than engine::Resources::kMaxTextBytes is read.
     static CsvRows Read(std::string_view file, bool hideLog = false, std::string_view subFolder = {});
+    // The same, with what was found in `report` instead of in the log (the level reader puts it in its refusal).
+    static CsvRows Read(std::string_view file, CsvReport& report, bool hideLog = false, std::string_view subFolder = {});
     // A CSV text already in memory.
     static CsvRows ReadText(std::string_view text);
+    static CsvRows ReadText(std::string_view text, CsvReport& report);
     // The file at `path` (tools that are handed a path).
     static CsvRows ReadFile(const std::string& path);
+    static CsvRows ReadFile(const std::string& path, CsvReport& report);
 
     // The steps, in the order Read takes them: records (lines, with quoted line breaks kept), fields,
     // and one field's text.
-    static std::vector<std::string_view> SplitLines(std::string_view text);
+    // `unclosedQuoteLine`, when given, gets the first line (from 1) whose quoted field never closes, or 0.
+    static std::vector<std::string_view> SplitLines(std::string_view text, int* unclosedQuoteLine = nullptr);
     static std::vector<std::string_view> SplitFields(std::string_view line);
     static std::string CleanField(std::string_view field);
 
 private:
-    static CsvRows Parse(std::string_view text, const std::source_location& where);
+    static CsvRows Parse(std::string_view text, CsvReport& report);
+    static void LogEmpty(const CsvReport& report, const std::source_location& where);
 };

@@ -1,5 +1,7 @@
 #include "foundation/UsedInfoKinds.h"
 
+#include "engine/store/PlayerPrefs.h"
+#include "foundation/CsvValue.h"
 #include "foundation/Debug.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
@@ -20,7 +22,8 @@ bool Reserve(const UsedInfoKind<Record>& kind, const Record& record, bool storeS
     const int number = NumberOf(record);
     const std::string key = kind.KeyOf(number);
     recordWritten = false;
-    if (!UserData::HasKey(key)) {
+    const bool named = std::find(kind.summary.begin(), kind.summary.end(), number) != kind.summary.end();
+    if (!named || !UserData::HasKey(key)) {
         if (!UserData::SaveList(key, StoredForm(record))) return false;
         recordWritten = true;
     }
@@ -72,6 +75,23 @@ int Rebuild(const UsedInfoKind<Record>& kind, const engine::DateTime& now) {
 }
 
 template <class Record>
+int DropOrphans(const UsedInfoKind<Record>& kind) {
+    const std::string_view prefix = kind.recordKey.substr(0, kind.recordKey.find("{0}"));
+    int dropped = 0;
+    for (const std::string& key : engine::PlayerPrefs::KeysStartingWith(prefix)) {
+        int number = 0;
+        // Only the kind's own record keys: "Usedinfo_Level_12", not its summary or another key that shares
+        // the beginning.
+        if (!CsvValue::TryParseInt(std::string_view(key).substr(prefix.size()), number) || key != kind.KeyOf(number)) continue;
+        if (std::find(kind.summary.begin(), kind.summary.end(), number) != kind.summary.end()) continue;
+        Debug::LogWarning("{0} is not named in {1}; removed", key, kind.summaryKey);
+        UserData::DeleteData(key);
+        ++dropped;
+    }
+    return dropped;
+}
+
+template <class Record>
 void RefreshSummary(const UsedInfoKind<Record>& kind) {
     kind.summary.clear();
     for (const Record& r : kind.records) kind.summary.push_back(NumberOf(r));
@@ -84,6 +104,7 @@ void RefreshSummary(const UsedInfoKind<Record>& kind) {
     template void DeleteAll(const UsedInfoKind<Record>&);                                        \
     template void DeleteOne(const UsedInfoKind<Record>&, int, bool);                             \
     template int Rebuild(const UsedInfoKind<Record>&, const engine::DateTime&);                  \
+    template int DropOrphans(const UsedInfoKind<Record>&);                                       \
     template void RefreshSummary(const UsedInfoKind<Record>&);
 USED_INFO_KIND(UsedInfo_Level)
 USED_INFO_KIND(UsedInfo_Jigsaw)

@@ -38,7 +38,8 @@ template <class Record> Record FromStoredForm(int number, const std::vector<std:
 }
 
 // Reserves `record` (steps 2 to 4 of reserving); false when its record could not be stored. The summary is
-// written at once when it changed and `storeSummary` is set.
+// written at once when it changed and `storeSummary` is set. A stored record that the summary does not name
+// is an orphan, not a reservation, and is written anew.
 template <class Record>
 bool Reserve(const UsedInfoKind<Record>& kind, const Record& record, bool storeSummary, bool& recordWritten);
 
@@ -54,6 +55,11 @@ void DeleteOne(const UsedInfoKind<Record>& kind, int number, bool removeInSummar
 // too short or with an end that does not read) are deleted from the store. Returns how many were dropped.
 template <class Record>
 int Rebuild(const UsedInfoKind<Record>& kind, const engine::DateTime& now);
+
+// Deletes the stored records of the kind that its summary does not name (left by an older game that stored
+// a summary over one it had not read): nothing would ever expire them. Returns how many went.
+template <class Record>
+int DropOrphans(const UsedInfoKind<Record>& kind);
 
 // The summary again from the records in memory, stored.
 template <class Record>

@@ -1,6 +1,7 @@
 // The player data store's typed access to the preference store: single values and stored lists.
 #include "foundation/UserData.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -9,6 +10,7 @@
 #include "foundation/Debug.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
+#include "foundation/SaturatingAdd.h"
 
 namespace {
 
@@ -104,6 +106,20 @@ void UserData::SaveData(std::string_view key, const char* value) {
     SaveData(key, std::string_view(value ? value : ""));
 }
 bool UserData::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(key); }
+
+int UserData::LoadCount(std::string_view key, int defaultValue) {
+    const int value = LoadData(key, defaultValue);
+    if (value >= 0) return value;
+    Debug::LogWarning("{0} is stored as {1}, below 0; read and stored as 0", key, value);
+    SaveData(key, 0);
+    return 0;
+}
+
+int UserData::AddCount(std::string_view key, int amount) {
+    const int count = std::max(0, SaturatingAdd(LoadCount(key, 0), amount));
+    SaveData(key, count);
+    return count;
+}
 void UserData::DeleteData(std::string_view key) { engine::PlayerPrefs::DeleteKey(key); }
 
 std::vector<int> UserData::LoadListInt(std::string_view key) {

@@ -54,6 +54,15 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteData(std::string_view key);
 
+    // Counts the game only ever raises from 0 (coins, boosters, "CLEAR_LEVEL", plays, seconds, stars):
+    // `defaultValue` when nothing is stored; a stored value below 0, which the game can neither write nor
+    // show ("Level -4" on the play button), reads as 0 with a warning naming the key, and the 0 is stored so
+    // that the warning comes once.
+    static int LoadCount(std::string_view key, int defaultValue = 0);
+    // Adds `amount` to the stored count (read as LoadCount reads it), stopping at the int's top rather than
+    // wrapping; stores and returns the new count.
+    static int AddCount(std::string_view key, int amount);
+
     // Stored lists. A piece that does not read as the element type is left out (with a warning).
     static std::vector<int> LoadListInt(std::string_view key);
     static std::vector<int64_t> LoadListLong(std::string_view key);
@@ -102,9 +111,13 @@ public:
 
     void OnClick_ResetUsedInfo();
 
+    // Reads the stored lists at once, so that nothing can write one before it was read (a level reserved
+    // in the first moments of a run would otherwise store a list of one over the player's reservations).
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     engine::Routine Co_Start();
+    void ReadStoredLists();
 };

@@ -93,6 +93,10 @@ void UserData::CreateUsedInfos() {
     int dropped = Rebuild(LevelKind(*this), now);
     dropped += Rebuild(JigsawKind(*this), now);
     dropped += Rebuild(ThemeKind(*this), now);
+    // Records that no summary names would never expire: they go.
+    DropOrphans(LevelKind(*this));
+    DropOrphans(JigsawKind(*this));
+    DropOrphans(ThemeKind(*this));
     if (dropped == 0) return;  // summary numbers without a record keep excluding their content
     Debug::Log("delCount : {0}", dropped);
     RefreshUsedInfoSummary();

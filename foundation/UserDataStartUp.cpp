@@ -5,6 +5,8 @@
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 
+void UserData::Awake() { ReadStoredLists(); }
+
 void UserData::Start() { StartCoroutine(Co_Start()); }
 
 engine::Routine UserData::Co_Start() {
@@ -18,6 +20,10 @@ engine::Routine UserData::Co_Start() {
 
 void UserData::LoadUserData() {
     Debug::Log("");
+    ReadStoredLists();
+}
+
+void UserData::ReadStoredLists() {
     collection_PixelArt = LoadListInt("Collection_PixelArt");
     collection_Jigsaw = LoadListInt("Collection_Jigsaw");
     collection_Bookmark = LoadListInt("Collection_Bookmark");

@@ -219,5 +219,7 @@ private:
     void ApplyDots();
 
     std::vector<std::vector<char>> dotShown;  // per segment and dot, what the redraw wants shown
+    // The landing search found no target and said so; cleared when it finds one, so each loss is said once.
+    bool noTargetLogged = false;
     bool firstEnabled = false;
 };

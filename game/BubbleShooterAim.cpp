@@ -45,7 +45,7 @@ void BubbleShooter::OnEnable() {
     cellOffLayer = engine::Physics2D::GetMask("CellOff");
     for (int i = 0; i < static_cast<int>(specialBubbleCount.size()); ++i) {
         specialBubbleCount[static_cast<std::size_t>(i)] =
-            UserData::LoadData(StockKey(i), 1);
+            UserData::LoadCount(StockKey(i), 1);
         SpecialBubbleCountControl(i, 0);
     }
     DrawGuideLine();
@@ -115,4 +115,5 @@ void BubbleShooter::GuideLineOnOff() {
 void BubbleShooter::SetTargetCellNull(bool showLogLocal) {
     if (showLogLocal && showLog) Debug::Log("");
     targetCellControl = nullptr;
+    noTargetLogged = false;  // the next level's first loss is said again
 }

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/Debug.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
@@ -39,11 +40,12 @@ void SetActive(engine::GameObject* object, bool active) {
 void BubbleShooter::SpecialBubbleCountControl(int _bubbleIndex, int _addCount) {
     if (!IsBooster(_bubbleIndex)) return;
     int& count = specialBubbleCount[static_cast<std::size_t>(_bubbleIndex)];
+    const int added = std::max(0, SaturatingAdd(count, _addCount));
     if (_addCount != 0)
-        Debug::Log("[{0}] : {1} + {2} = {3}", _bubbleIndex, count, _addCount, count + _addCount);
+        Debug::Log("[{0}] : {1} + {2} = {3}", _bubbleIndex, count, _addCount, added);
     else
         Debug::Log("[{0}] : {1}", _bubbleIndex, count);
-    count += _addCount;
+    count = added;
     if (engine::Text* label = specialBubbleLabel[static_cast<std::size_t>(_bubbleIndex)])
         label->text = count == 0 ? "+" : std::to_string(count);
     const std::string index = std::to_string(_bubbleIndex);

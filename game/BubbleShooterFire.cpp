@@ -196,8 +196,7 @@ void BubbleShooter::SpecialBubblePay(int num) {
 void BubbleShooter::CountBoosterShot(int num) {
     if (num != kBomb && num != kLaser) return;  // the rainbow and the lightning are not counted
     const std::string key = num == kLaser ? "BOOST_LASER" : "BOOST_BOMB";
-    const int count = UserData::LoadData(key, 0) + 1;
-    UserData::SaveData(key, count);
+    const int count = UserData::AddCount(key, 1);
     GameManager& game = *GameManager::Instance();
     if (!game.useAchievement) return;
     int achievement = -1;

@@ -68,7 +68,7 @@ void BubbleShooter::TargetCellControlSet() {
             const engine::Vector2 centre = hit.collider->worldCenter();
             const engine::Vector2 probe = hit.point * 2.0f - centre;
             targetCellControl = EmptyCellNear(probe, cellOffLayer);
-            if (!targetCellControl) {
+            if (!targetCellControl && !noTargetLogged) {
                 Debug::LogWarning(hit.collider->gameObject()->name);
                 Debug::LogWarning("{0}", Format("({0:0.000}, {1:0.000})", probe.x, probe.y));
             }
@@ -90,8 +90,11 @@ void BubbleShooter::TargetCellControlSet() {
             targetOutline->transform()->SetPosition({cell.x, cell.y, targetOutline->transform()->position().z});
             outlineShown = guideLineOn && guideLineEnableBox && guideLineEnableBox->activeInHierarchy();
         }
-    } else {
+        noTargetLogged = false;
+    } else if (!noTargetLogged) {
+        // Said once when the target is lost: a held aim that finds none searches again every frame.
         Debug::LogWarning("targetCellControl == null");
+        noTargetLogged = true;
     }
 
     if (specialBubbleNumber == static_cast<int>(ItemType::laser)) {

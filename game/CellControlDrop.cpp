@@ -28,7 +28,10 @@ bool CellControl::Drop(CellManager* manager) {
         falling.baseKind = specialBubbleNumber[0];
         falling.overlayKind = specialBubbleNumber[1];
         falling.specialCount = specialCount;
-        DropBubbleControl::Launch(falling, *manager->poolManager);
+        if (manager->fallingCopySearchFrom >= 0)
+            DropBubbleControl::Launch(falling, *manager->poolManager, manager->fallingCopySearchFrom);
+        else
+            DropBubbleControl::Launch(falling, *manager->poolManager);
     }
     BubbleOn = false;
     CellSet();

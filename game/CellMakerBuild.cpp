@@ -1,6 +1,9 @@
 // The build of the cell store from its grid blocks.
 #include <algorithm>
 
+#include "editor/EditorManager.h"
+#include "editor/EditorStatic.h"
+#include "editor/RefManager_Editor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -173,8 +176,14 @@ void CellMaker::GridLoading_Callback() {
         loadingIndicator = nullptr;
     }
     Debug::Log("Grid Loading Complete : {0:0.00} ms", loadTime);
-    // Inside the level editor the game's board stays hidden behind the editor's own grid.
-    if (CSVReader::isLevelEditor) SetShown(cellBox, false);
+    // Inside the level editor the game's board stays hidden behind the editor's own grid, and a preload of
+    // the game scene is over: the editor's indicator goes and its preload switch can be used again.
+    if (!CSVReader::isLevelEditor) return;
+    SetShown(cellBox, false);
+    if (RefManager_Editor* refs = RefManager_Editor::Instance())
+        if (EditorManager* editor = refs->editorManager.Get()) editor->OnGameGridComplete();
+    if (EditorStatic::isPreloading) Debug::Log("Preload Game Scene Complete");
+    EditorStatic::isPreloading = false;
 }
 
 void CellMaker::OnDestroy() { AddressableLoader::Instance().Release(); }

@@ -142,6 +142,9 @@ public:
     int LevelWidth();
     // The bubbles dropped by the last UnconnectedCellCheck.
     int lastDropCount = 0;
+    // While a sweep drops many bubbles at once: where the search for the next free falling copy goes on
+    // (DropBubbleControl::Launch); -1 between sweeps, when a lone drop searches the whole pool.
+    int fallingCopySearchFrom = -1;
     // The marks a flood sets (CellControl::connected, CellControl::cloudConnected).
     enum LinkMark : std::uint8_t { HoldsBubble = 1, RoofLinked = 2, CloudLinked = 4 };
     // Marks `mark` on every bubble linked to `start` through bubbles (the cells' ConnectedCheck and
@@ -166,6 +169,12 @@ private:
     std::vector<std::uint8_t> linkState;
     std::vector<std::array<int, 6>> linkAround;
     std::vector<int> floodPending;
+    // One sweep of drops, from its start to its end.
+    struct DropSweep {
+        explicit DropSweep(CellManager& manager) : manager(manager) { manager.fallingCopySearchFrom = 0; }
+        ~DropSweep() { manager.fallingCopySearchFrom = -1; }
+        CellManager& manager;
+    };
     void GatherLinks();
     void Flood(int start, std::uint8_t mark);
     void ScatterLinks();

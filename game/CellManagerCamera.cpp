@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -42,7 +43,7 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
     if (cells.empty()) return;
     const int width = LevelWidth();
     // A pixel level keeps its whole square in view, outside the editor's landscape mode.
-    const bool keepSquare = Level().isPixelLevel && !hooks.landscapeMode();
+    const bool keepSquare = Level().isPixelLevel && !EditorStatic::landscapeMode;
 
     for (int i = static_cast<int>(cells.size()) - 1; i >= 0; --i) {
         if (!cells[static_cast<std::size_t>(i)]->BubbleOn) continue;
@@ -72,7 +73,10 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
 
     if (goals == 0) {
         // Won: whatever is left (stones, irons, clouds, black holes) falls, and the camera returns to the roof.
-        for (auto it = cells.rbegin(); it != cells.rend(); ++it) (*it)->Drop(this);
+        {
+            const DropSweep sweep(*this);
+            for (auto it = cells.rbegin(); it != cells.rend(); ++it) (*it)->Drop(this);
+        }
         bottomBubbleTransform = cells.front();
         game.LevelClear();
     }
@@ -81,7 +85,7 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
 
 engine::Routine CellManager::cellBoxMoveCoroutine(bool gameStart) {
     const bool pixelLevel = Level().isPixelLevel;
-    const bool keepSquare = pixelLevel && !hooks.landscapeMode();
+    const bool keepSquare = pixelLevel && !EditorStatic::landscapeMode;
     float factor = 1;
     if (gameStart) {
         startCameraPosition = {0, 0};

@@ -102,8 +102,11 @@ void CellManager::UnconnectedCellCheck() {
 
     // Every bubble that leaves the board counts, whether or not a falling copy was free to show it.
     int dropped = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (linkState[i] == HoldsBubble && cells[i]->Drop(this)) ++dropped;
+    {
+        const DropSweep sweep(*this);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (linkState[i] == HoldsBubble && cells[i]->Drop(this)) ++dropped;
+    }
     lastDropCount = dropped;
 
     // The drops of one shot count only with the game services on; the totals and the turns in a row always.
@@ -112,8 +115,7 @@ void CellManager::UnconnectedCellCheck() {
         if (achievement >= 0) game.reportAchievement(achievement);
     };
     if (game.useAchievement) unlock(AchievementFor(dropped, kDropAtOnce));
-    const int total = UserData::LoadData("TOTAL_DROP", 0) + dropped;
-    UserData::SaveData("TOTAL_DROP", total);
+    const int total = UserData::AddCount("TOTAL_DROP", dropped);
     unlock(AchievementFor(total, kDropTotal));
     comboDrop = dropped > 0 ? comboDrop + 1 : 0;
     unlock(AchievementFor(comboDrop, kDropTurnsInARow));

@@ -23,7 +23,14 @@ engine::Vector2 Kicked(float upward, float speed) {
 }  // namespace
 
 bool DropBubbleControl::Launch(const FallingBubble& bubble, PoolManager& pools) {
-    DropBubbleControl* copy = PoolManager::FirstFree(pools.dropBubblePool);
+    int searchFrom = 0;
+    return Launch(bubble, pools, searchFrom);
+}
+
+bool DropBubbleControl::Launch(const FallingBubble& bubble, PoolManager& pools, int& searchFrom) {
+    const int index = PoolManager::FirstFreeIndex(pools.dropBubblePool, searchFrom);
+    searchFrom = index < 0 ? static_cast<int>(pools.dropBubblePool.size()) : index + 1;
+    DropBubbleControl* copy = index < 0 ? nullptr : pools.dropBubblePool[static_cast<std::size_t>(index)].Get();
     if (!copy) {
         // Every copy is busy: the player misses the picture, not the points nor the gauge.
         GameManager* game = GameManager::Instance();

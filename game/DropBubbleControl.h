@@ -42,6 +42,10 @@ public:
     // The score of a departure is booked either way: without a copy it is counted at once and shown when
     // the copy would have shown it.
     static bool Launch(const FallingBubble& bubble, PoolManager& pools);
+    // The same for one of many bubbles leaving the board in one sweep. No copy ends while a sweep runs
+    // (every departure waits at least a frame), so the copies before `searchFrom` are known to be busy and
+    // are not looked at again; it moves past the copy taken, or to the pool's end when none was free.
+    static bool Launch(const FallingBubble& bubble, PoolManager& pools, int& searchFrom);
 
     void Awake() override;
     void OnEnable() override;

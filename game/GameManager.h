@@ -15,6 +15,7 @@
 // One per game scene; a stand-in with the defaults below serves a bare board in tests.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,8 +246,9 @@ public:
     // Rewrites the board, the shooter, the score and the gauges and loads the level file. A level that
     // cannot be loaded is not started: the player goes back to the main window.
     void Reset();
-    // Whether level `num`'s file can be read and played; the reason when it cannot.
-    static bool LevelPlayable(int num, std::string& error);
+    // The same with the level's rows already read and checked (LevelLoader::ReadLevelFile), so that a
+    // level start reads its file once.
+    void Reset(CsvRows checkedRows);
     // Leaves the running level.
     void GameEnd();
     // The clear popup's buttons and the fail popup's close button.
@@ -310,6 +312,10 @@ public:
     // The engine calls this once when the game scene has been created: the whole start-up.
     void Start() override;
     void Initialize();
+    // The stored values a level writes back from memory (the coins, the background turn of pixel levels),
+    // read from the store. The start-up reads them, and so does every other way into a level (the
+    // developer start skips the start-up), so that a clear adds its reward to the player's coins, not to 0.
+    void ReadStoredValues();
     // Deactivates the active children of `parent` from `startIndex` to `endIndex`, both included.
     static void DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex);
     engine::Routine DelayStart();
@@ -338,6 +344,7 @@ private:
     void ShowMainAtFade();
     // The cell box goes at the next full black.
     void HideCellBoxAtFade();
+    void ResetLevel(std::optional<CsvRows> checkedRows);
     // The tracking-consent step, which ends in SDKInit.
     void ShowConsentView();
     // The store of "CLEAR_LEVEL" when this clear raises it.

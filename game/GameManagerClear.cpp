@@ -115,11 +115,9 @@ void GameManager::LevelClear() {
 
     ReportAchievement(AchievementFor(score, kAttemptScore));
     ReportAchievement(LevelAchievement(level));
-    const int totalScore = UserData::LoadData("TOTAL_SCORE", 0) + score;
-    UserData::SaveData("TOTAL_SCORE", totalScore);
+    const int totalScore = UserData::AddCount("TOTAL_SCORE", score);
     ReportAchievement(AchievementFor(totalScore, kTotalScore));
-    const int clears = UserData::LoadData("CLEAR_COUNT", 0) + 1;
-    UserData::SaveData("CLEAR_COUNT", clears);
+    const int clears = UserData::AddCount("CLEAR_COUNT", 1);
     ReportAchievement(AchievementFor(clears, kClearCount));
 }
 

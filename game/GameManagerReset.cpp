@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
@@ -61,22 +62,11 @@ float CameraSize() { return UIManager::Instance()->defaultCameraSize; }
 
 }  // namespace
 
-namespace {
+void GameManager::Reset() { ResetLevel(std::nullopt); }
 
-bool LevelRowsPlayable(int num, CsvRows& rows, std::string& error) {
-    rows = CSVReader::Read(LevelData::FileName(num), true);
-    LevelData checked;
-    return LevelDataReader::Parse(rows, checked, error);
-}
+void GameManager::Reset(CsvRows checkedRows) { ResetLevel(std::move(checkedRows)); }
 
-}  // namespace
-
-bool GameManager::LevelPlayable(int num, std::string& error) {
-    CsvRows rows;
-    return LevelRowsPlayable(num, rows, error);
-}
-
-void GameManager::Reset() {
+void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
     if (showLog) Debug::Log("");
     UIManager* ui = Shell();
     // The next reset waits for the next fade.
@@ -87,16 +77,16 @@ void GameManager::Reset() {
     // A level that cannot be played starts nothing and counts nothing: it is checked before any counter moves.
     CsvRows rows;
     std::string error;
-    if (!poolManager || !LevelRowsPlayable(level, rows, error)) {
+    if (checkedRows) rows = std::move(*checkedRows);
+    if (!poolManager || (!checkedRows && !LevelLoader::ReadLevelFile(level, rows, error))) {
         Debug::LogError("Level {0} cannot be played : {1}", level, poolManager ? error : std::string("no board"));
         ReturnToMain();
         return;
     }
 
     isGameStarting = true;
-    ++playCount;
-    const int plays = UserData::LoadData("PLAY_COUNT", 0) + 1;
-    UserData::SaveData("PLAY_COUNT", plays);
+    playCount = SaturatingAdd(playCount, 1);
+    const int plays = UserData::AddCount("PLAY_COUNT", 1);
     if (plays == kRateUsPlayCount) UserData::SaveData("RATE_US", false);
 
     if (cellMaker) Show(cellMaker->cellBox, true);

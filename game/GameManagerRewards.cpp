@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/Debug.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/AchievementThresholds.h"
@@ -33,7 +34,7 @@ void GameManager::SaveClearLevel() {
     const TutorialManager* tutorials = tutorialManager();
     const bool tutorialPeriod = tutorials && !tutorials->TutorialCleared();
     if (!tutorialPeriod && gameMode()->currentType != GameType::Normal) return;
-    if (UserData::LoadData("CLEAR_LEVEL", 0) < level) UserData::SaveData("CLEAR_LEVEL", level);
+    if (UserData::LoadCount("CLEAR_LEVEL") < level) UserData::SaveData("CLEAR_LEVEL", level);
 }
 
 void GameManager::SaveClearData() {
@@ -41,8 +42,7 @@ void GameManager::SaveClearData() {
     SaveClearLevel();
     if (UserData::LoadData(StarKey(level), 0) < starCount) UserData::SaveData(StarKey(level), starCount);
     // Every clear adds its stars, replays included.
-    const int totalStar = UserData::LoadData("TOTAL_STAR", 0) + starCount;
-    UserData::SaveData("TOTAL_STAR", totalStar);
+    const int totalStar = UserData::AddCount("TOTAL_STAR", starCount);
     TotalStarAchievementCheck(totalStar);
 }
 
@@ -52,7 +52,7 @@ bool GameManager::CalculateReward() {
     if (gameMode()->currentType != GameType::Normal) return false;
     bool rewards = rewardCoin != 0;
     for (int count : rewardItem) rewards = rewards || count != 0;
-    return rewards && UserData::LoadData("CLEAR_LEVEL", 0) < level;
+    return rewards && UserData::LoadCount("CLEAR_LEVEL") < level;
 }
 
 void GameManager::RewardCollect(bool /*isRewardAD*/) {
@@ -68,8 +68,9 @@ void GameManager::RewardCollect(bool /*isRewardAD*/) {
 }
 
 void GameManager::CoinUp(int addCount) {
-    Debug::Log("[{0}] : {1} + {2} = {3}", "Coin", coin, addCount, coin + addCount);
-    coin += addCount;
+    const int coins = std::max(0, SaturatingAdd(coin, addCount));
+    Debug::Log("[{0}] : {1} + {2} = {3}", "Coin", coin, addCount, coins);
+    coin = coins;
     CoinButtonSetter::RefreshTopBar();
     UserData::SaveData("COIN", coin);
 }

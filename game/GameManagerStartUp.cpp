@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -17,6 +18,7 @@
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "foundation/VersionManager.h"
 #include "game/CellMaker.h"
@@ -72,8 +74,8 @@ void GameManager::Start() {
     if (popTimeLog && showPopTimeUI) popTimeLog->gameObject()->SetActive(true);
     engine::Time::SetTargetFrameRate(kFrameRate);
 
-    // The editor has no tutorial switch yet, so its test plays never stop for a tutorial.
-    if (CSVReader::isLevelEditor || itemUnlimited) {
+    // A test play in the editor stops for tutorials only when the author switched them on.
+    if ((CSVReader::isLevelEditor && !EditorStatic::editorTutorialOn) || itemUnlimited) {
         for (std::string_view key : itemTutorialKeys) UserData::SaveData(key, true);
         MarkTutorialsSeen(0, 0, kBubbleTutorials0 - 1);
         MarkTutorialsSeen(1, 0, kBubbleTutorials1 - 1);
@@ -81,8 +83,7 @@ void GameManager::Start() {
         MarkTutorialsSeen(1, kCombinedOverlayFirst, kCombinedOverlayLast);
     }
 
-    coin = UserData::LoadData("COIN", kDefaultCoins);
-    UserData::SaveData("SESSION_TIME", UserData::LoadData("SESSION_TIME", 0) + 1);
+    UserData::AddCount("SESSION_TIME", 1);
     CoinButtonSetter::RefreshTopBar();
 
     if (poolManager)
@@ -108,9 +109,7 @@ void GameManager::Initialize() {
     if (NotchScreen* notch = NotchScreen::Instance()) notch->Initialize(kCanvasHeight);
     abTestGroup = LevelLoader::ABTestInit({activateABTest, abTestMax, abTestPercentA, abTestPercentB});
 
-    lastBgIndex = std::max(engine::Templates::CountInFolder(std::string(GlobalDefine::resBackgroundFolder)) - 1, 0);
-    // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
-    currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
+    ReadStoredValues();
     Shell()->SetBackgroundImage(currentBgIndex);
     CSVReader::levelFolder = LevelLoader::LevelFolderFor(abTestGroup, activateABTest);
     // One finger aims: a second touch must not move the aim.
@@ -136,6 +135,13 @@ void GameManager::Initialize() {
     startUpHooks.sdkManagerInitialize();
     if (languageManager) languageManager->Initialize();
     startUpHooks.pushManagerInitialize();
+}
+
+void GameManager::ReadStoredValues() {
+    lastBgIndex = std::max(engine::Templates::CountInFolder(std::string(GlobalDefine::resBackgroundFolder)) - 1, 0);
+    // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
+    currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
+    coin = UserData::LoadCount("COIN", kDefaultCoins);
 }
 
 void GameManager::DeactiveChildren(engine::GameObject* parent, int startIndex, int endIndex) {
@@ -225,9 +231,9 @@ engine::Routine GameManager::SDKInitCoroutine() {
 }
 
 engine::Routine GameManager::PlayTimeUpdate() {
-    playTime = UserData::LoadData("PLAY_TIME", 0);
+    playTime = UserData::LoadCount("PLAY_TIME");
     while (true) {
-        ++playTime;
+        playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
         startUpHooks.uiManagerTimeCount();
         co_await oneSecond;

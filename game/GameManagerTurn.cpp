@@ -154,8 +154,7 @@ void GameManager::NextTurn(bool delay) {
     ieNextTurn = StartCoroutine(NextTurnCoroutine(delay));
 
     ReportAchievement(AchievementFor(popped, kPopAtOnce));
-    const int total = UserData::LoadData("TOTAL_POP", 0) + popped;
-    UserData::SaveData("TOTAL_POP", total);
+    const int total = UserData::AddCount("TOTAL_POP", popped);
     ReportAchievement(AchievementFor(total, kPopTotal));
 }
 

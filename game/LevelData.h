@@ -22,6 +22,8 @@ struct LevelData {
     static constexpr int BoosterCount = 4;   // bomb, rainbow, lightning, laser
     static constexpr int ItemSlotCount = 5;  // the game reads five ITEM letters; the fifth has no booster
     static constexpr int MaxDifficulty = 3;  // 0 normal, 1 hard, 2 very hard, 3 super hard
+    // The shots the top bar's label shows whole; the shipped levels give 7 to 102.
+    static constexpr int MaxBubbleCount = 999;
 
     int level = 0;                   // LEVEL (the game ignores it; the file name tells the level)
     std::vector<CellCode> cells;     // CELL, row by row from the roof: code r * gridX + c

@@ -1,5 +1,6 @@
 #include "game/LevelDataReader.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -39,8 +40,23 @@ int OptionalNumber(const CsvRow& row, std::string_view column) {
     return found == row.end() ? 0 : found->second.ToInt(0);
 }
 
-bool ParseCells(const std::string& text, int gridX, std::vector<CellCode>& cells, std::string& error) {
-    if (text.empty()) return true;  // no codes: an empty board
+// A board of GRID_X x GRID_Y cells has one code for each, row by row; `exactly` also refuses fewer.
+bool CellCountFits(std::size_t codes, int gridX, int gridY, bool exactly, std::string& error) {
+    const std::size_t needed = static_cast<std::size_t>(gridX) * static_cast<std::size_t>(gridY);
+    if (codes == needed || (!exactly && codes < needed)) return true;
+    error = "CELL holds " + std::to_string(codes) + " codes, not the " + std::to_string(needed) + " of GRID_X " +
+            std::to_string(gridX) + " x GRID_Y " + std::to_string(gridY);
+    return false;
+}
+
+bool ParseCells(const std::string& text, int gridX, int gridY, std::vector<CellCode>& cells, std::string& error) {
+    // The codes are counted before any is read, so that a CELL of millions of codes costs one pass over
+    // the text instead of seconds and gigabytes of cells. Fewer codes than cells are the editor's: it fills
+    // the rest of its grid with empty cells (the game refuses such a file, see Playable).
+    const std::size_t codes = text.empty() ? 0 : static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+    if (!CellCountFits(codes, gridX, gridY, false, error)) return false;
+    if (codes == 0) return true;
+    cells.reserve(codes);
     std::size_t start = 0;
     for (;;) {
         std::size_t end = text.find(';', start);
@@ -102,7 +118,7 @@ bool LevelDataReader::Parse(const CsvRow& row, LevelData& out, std::string& erro
     }
 
     std::string cells, launch, rewardItem;
-    if (!Required(row, "CELL", cells, error) || !ParseCells(cells, level.gridX, level.cells, error)) return false;
+    if (!Required(row, "CELL", cells, error) || !ParseCells(cells, level.gridX, level.gridY, level.cells, error)) return false;
     if (!RequiredNumber(row, "BUBBLE_COUNT", level.bubbleCount, error)) return false;
     if (!Required(row, "BUBBLE_COLOR", launch, error)) return false;
     if (!level.SetLaunchColorText(launch)) {
@@ -128,23 +144,42 @@ bool LevelDataReader::Parse(const CsvRow& row, LevelData& out, std::string& erro
 }
 
 bool LevelDataReader::ParseText(std::string_view text, LevelData& out, std::string& error) {
-    return Parse(CSVReader::ReadText(text), out, error);
+    CsvReport read;
+    const CsvRows rows = CSVReader::ReadText(text, read);
+    return Parse(read, rows, out, error);
 }
 
 bool LevelDataReader::ReadFile(const std::string& path, LevelData& out, std::string& error) {
-    std::optional<std::string> text = engine::Files::ReadAllText(path);
-    if (!text) {
-        error = "no level file at " + path;
+    CsvReport read;
+    const CsvRows rows = CSVReader::ReadFile(path, read);
+    return Parse(read, rows, out, error);
+}
+
+bool LevelDataReader::Parse(const CsvReport& read, const CsvRows& rows, LevelData& out, std::string& error) {
+    // A text in memory has no file to name; an empty one is simply a file without a data row.
+    const bool named = !read.file.empty();
+    if (named && !read.error.empty()) {
+        error = read.file + ": " + read.error;
         return false;
     }
-    return ParseText(*text, out, error);
+    // Everything after the quote is one field: the columns would only be found missing or shifted.
+    if (read.unclosedQuoteLine > 0) {
+        error = (named ? read.file + " " : std::string()) + "line " + std::to_string(read.unclosedQuoteLine) +
+                ": a quoted field never closes";
+        return false;
+    }
+    if (!Parse(rows, out, error)) {
+        if (named) error = read.file + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 bool LevelDataReader::Validate(const LevelData& level, std::string& error) {
     if (!InRange("GRID_X", level.gridX, 1, LevelData::MaxGridSize, error) ||
         !InRange("GRID_Y", level.gridY, 1, LevelData::MaxGridSize, error))
         return false;
-    if (!InRange("BUBBLE_COUNT", level.bubbleCount, 0, 1 << 30, error)) return false;
+    if (!InRange("BUBBLE_COUNT", level.bubbleCount, 0, LevelData::MaxBubbleCount, error)) return false;
     if (!InRange("LEVEL_DIFFICULTY", level.levelDifficulty, 0, LevelData::MaxDifficulty, error)) return false;
     if (!InRange("REWARD_COIN", level.rewardCoin, 0, 1 << 30, error)) return false;
     for (int count : level.rewardItem)
@@ -161,6 +196,7 @@ bool LevelDataReader::Validate(const LevelData& level, std::string& error) {
             return false;
         }
     }
+    if (!CellCountFits(level.cells.size(), level.gridX, level.gridY, false, error)) return false;
     for (std::size_t i = 0; i < level.cells.size(); ++i) {
         const CellCode& cell = level.cells[i];
         bool ok = cell.baseKind >= -1 && cell.baseKind <= CellCode::MaxBaseKind && cell.overlayKind >= -1 &&
@@ -170,6 +206,16 @@ bool LevelDataReader::Validate(const LevelData& level, std::string& error) {
             error = "cell " + std::to_string(i) + " holds a kind or colour the board does not know";
             return false;
         }
+    }
+    return true;
+}
+
+bool LevelDataReader::Playable(const LevelData& level, std::string& error) {
+    if (!Validate(level, error) || !CellCountFits(level.cells.size(), level.gridX, level.gridY, true, error)) return false;
+    // A board without a bubble is cleared the moment it starts, with every star and reward.
+    if (std::none_of(level.cells.begin(), level.cells.end(), [](const CellCode& cell) { return cell.bubbleOn; })) {
+        error = "CELL holds no bubble: the level would clear itself as it starts";
+        return false;
     }
     return true;
 }

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr std::string_view kSummaryPrefix = "LevelSummary_";
+
 void SplitCells(const std::string& text, std::vector<std::string>& out) {
     out.clear();
     if (text.empty()) return;
@@ -77,21 +79,64 @@ void FillCell(CellControl& cell, const CellCode& code, LevelFields& level, PoolM
 
 }  // namespace
 
-int LevelLoader::LevelCount() {
-    if (CSVReader::isLevelEditor) {
-        int count = 0;
-        const std::string folder = engine::Files::JoinPath(engine::Application::streamingAssetsPath(), CSVReader::levelFolder);
-        for (const std::string& name : engine::Files::ListFiles(folder)) {
-            int number = 0;
-            count += LevelData::LevelFromFileName(name, number) ? 1 : 0;
-        }
-        return count;
+std::vector<int> LevelLoader::LevelFolder::Gaps() const {
+    std::vector<int> gaps;
+    int expected = 1;
+    for (int level : levels) {
+        for (; expected < level; ++expected) gaps.push_back(expected);
+        expected = level + 1;
     }
-    return std::max(0, engine::Resources::CountInFolder(CSVReader::levelFolder) - 1);
+    return gaps;
+}
+
+LevelLoader::LevelFolder LevelLoader::ScanLevelFolder() {
+    const std::vector<std::string> names =
+        CSVReader::isLevelEditor
+            ? engine::Files::ListFiles(engine::Files::JoinPath(engine::Application::streamingAssetsPath(), CSVReader::levelFolder))
+            : engine::Resources::FilesInFolder(CSVReader::levelFolder);
+    LevelFolder folder;
+    for (const std::string& name : names) {
+        int number = 0;
+        if (LevelData::LevelFromFileName(name, number) && number >= 1 && name == LevelData::FileName(number) + ".csv") {
+            folder.levels.push_back(number);
+        } else if (name.starts_with(kSummaryPrefix) && name.ends_with(".csv")) {
+            const std::string_view digits = std::string_view(name).substr(kSummaryPrefix.size(), name.size() - kSummaryPrefix.size() - 4);
+            if (CsvValue::TryParseInt(digits, number) && number >= 1 && digits == std::to_string(number))
+                folder.summaries.push_back(number);
+        }
+    }
+    std::sort(folder.levels.begin(), folder.levels.end());
+    std::sort(folder.summaries.begin(), folder.summaries.end());
+    return folder;
+}
+
+int LevelLoader::LevelCount() {
+    const LevelFolder folder = ScanLevelFolder();
+    // The editor's folder holds the levels being worked on, whatever their numbers.
+    if (CSVReader::isLevelEditor) return static_cast<int>(folder.levels.size());
+    if (const std::vector<int> gaps = folder.Gaps(); !gaps.empty()) {
+        std::string missing;
+        for (std::size_t i = 0; i < gaps.size() && i < 10; ++i) missing += (i ? ", " : "") + std::to_string(gaps[i]);
+        if (gaps.size() > 10) missing += " and " + std::to_string(gaps.size() - 10) + " more";
+        Debug::LogError("{0} has no level file for level {1} of 1 to {2}; those levels cannot be played",
+                        engine::Files::JoinPath(engine::Application::resourcesPath(), CSVReader::levelFolder), missing,
+                        folder.LastLevel());
+    }
+    return folder.LastLevel();
 }
 
 void LevelLoader::ReadLevelSummary(int levelCount, std::vector<LevelSummary>& levelSummaries) {
-    const std::string name = CSVReader::isLevelEditor ? "LevelSummary_Editor" : "LevelSummary_" + std::to_string(levelCount);
+    std::string name = CSVReader::isLevelEditor ? "LevelSummary_Editor" : std::string(kSummaryPrefix) + std::to_string(levelCount);
+    if (!CSVReader::isLevelEditor) {
+        const std::vector<int> summaries = ScanLevelFolder().summaries;
+        if (!summaries.empty() && std::find(summaries.begin(), summaries.end(), levelCount) == summaries.end()) {
+            const std::string found = std::string(kSummaryPrefix) + std::to_string(summaries.back());
+            Debug::LogWarning("{0} has no {1}.csv for its {2} levels; {3}.csv is read instead",
+                              engine::Files::JoinPath(engine::Application::resourcesPath(), CSVReader::levelFolder), name,
+                              levelCount, found);
+            name = found;
+        }
+    }
     for (const CsvRow& row : CSVReader::Read(name)) {
         std::string large = CsvField(row, "IS_LARGE_LEVEL").ToString();
         std::transform(large.begin(), large.end(), large.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -141,9 +186,26 @@ bool LevelLoader::IsRewardLevel(const LevelFields& level, bool normalGameType) {
     return level.rewardCoin != 0 || std::any_of(level.rewardItem.begin(), level.rewardItem.end(), [](int n) { return n != 0; });
 }
 
+bool LevelLoader::ReadLevelFile(int num, CsvRows& rows, std::string& error) {
+    CsvReport read;
+    rows = CSVReader::Read(LevelData::FileName(num), read, true);
+    LevelData checked;
+    if (!LevelDataReader::Parse(read, rows, checked, error)) return false;
+    if (LevelDataReader::Playable(checked, error)) return true;
+    error = read.file + ": " + error;
+    return false;
+}
+
 LevelSetResult LevelLoader::LevelSet(int num, bool normalGameType, LevelFields& level, ShooterLevelFields& shooter,
                                      PoolManager& pool, CellMaker* cellMaker) {
-    return LevelSetFromRows(num, CSVReader::Read(LevelData::FileName(num)), normalGameType, level, shooter, pool, cellMaker);
+    CsvRows rows;
+    if (std::string error; !ReadLevelFile(num, rows, error)) {
+        Debug::LogError("{0}", error);
+        LevelSetResult refused;
+        refused.error = error;
+        return refused;
+    }
+    return LevelSetFromRows(num, std::move(rows), normalGameType, level, shooter, pool, cellMaker);
 }
 
 LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
@@ -152,7 +214,7 @@ LevelSetResult LevelLoader::LevelSetFromRows(int num, CsvRows rows, bool normalG
     const std::string fileName = LevelData::FileName(num);
     // The whole file is checked before anything changes: a refused level leaves the board as it was.
     LevelData data;
-    if (!LevelDataReader::Parse(rows, data, result.error)) {
+    if (!LevelDataReader::Parse(rows, data, result.error) || !LevelDataReader::Playable(data, result.error)) {
         Debug::LogError("{0} : {1}", fileName, result.error);
         return result;
     }

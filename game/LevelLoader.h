@@ -22,6 +22,11 @@ class LevelLoader final {
 public:
     LevelLoader() = delete;
 
+    // Reads level `num`'s file from the level folder once and checks it whole; false, with the reason
+    // naming the file (a missing file, a line whose quote never closes, a column and its value), when
+    // the game cannot play it.
+    static bool ReadLevelFile(int num, CsvRows& rows, std::string& error);
+
     // Level `num` from the level folder through CSVReader. `normalGameType`: the level is played in the
     // Normal game type, the only one that pays first-clear rewards. With the scene's `cellMaker`, the roof
     // colliders and the walls follow the level's width.
@@ -31,11 +36,25 @@ public:
     static LevelSetResult LevelSetFromRows(int num, CsvRows rows, bool normalGameType, LevelFields& level,
                                            ShooterLevelFields& shooter, PoolManager& pool, CellMaker* cellMaker = nullptr);
 
-    // The number of levels: inside the editor the level files of the shipped-data folder, else the
-    // resources of the level folder less the level summary that lies among them.
+    // What the level folder holds, by the files' names (inside the editor the folder in the shipped data,
+    // else the one in the resources): the levels are the files "LevelData_{n}.csv", n from 1 and written
+    // without leading zeros; the summaries the files "LevelSummary_{n}.csv". Any other file (a README, an
+    // editor's backup) is neither.
+    struct LevelFolder {
+        std::vector<int> levels;     // sorted
+        std::vector<int> summaries;  // the n of each summary, sorted
+        int LastLevel() const { return levels.empty() ? 0 : levels.back(); }
+        // The numbers from 1 to the last level that have no file.
+        std::vector<int> Gaps() const;
+    };
+    static LevelFolder ScanLevelFolder();
+
+    // The number of levels: the highest level number of the level folder's files. A number below it that
+    // has no file is reported (that level cannot be played), and the levels after it stay playable.
     static int LevelCount();
-    // Appends the records of the level summary named after `levelCount` ("LevelSummary_Editor" inside the
-    // editor) to `levelSummaries`.
+    // Appends the records of the level summary to `levelSummaries`: "LevelSummary_Editor" inside the editor,
+    // else the summary named after `levelCount`, or when there is none the level folder's summary of the
+    // highest number (with a warning: its marks may not fit the levels).
     static void ReadLevelSummary(int levelCount, std::vector<LevelSummary>& levelSummaries);
 
     // The developer switches of the level count: inside the editor every level is open and every booster

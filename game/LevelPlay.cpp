@@ -36,8 +36,9 @@ bool LevelPlay::StartLevel(int num) {
     if (RefusedWithoutBoard(num)) return false;
     GameManager& game = *gameManager;
     if (game.levelCount == 0) game.levelCount = LevelLoader::LevelCount();
-    // A level that cannot be played leaves the level being played as it was.
-    if (std::string error; !GameManager::LevelPlayable(num, error)) {
+    // A level that cannot be played leaves the level being played as it was. Its file is read once, here.
+    CsvRows rows;
+    if (std::string error; !LevelLoader::ReadLevelFile(num, rows, error)) {
         Debug::LogWarning("Level {0} cannot be played : {1}", num, error);
         refused = true;
         return false;
@@ -46,7 +47,9 @@ bool LevelPlay::StartLevel(int num) {
     // would open.
     game.levelHooks.popupListOpenSmall_Start = [] {};
     game.level = num;
-    game.Reset();
+    // The scene's start-up did not run: what the level writes back is read first.
+    game.ReadStoredValues();
+    game.Reset(std::move(rows));
     refused = !game.inGame;
     if (refused) return false;
     startedLevel = num;

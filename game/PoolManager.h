@@ -72,8 +72,8 @@ public:
 
     // The first free (inactive) entry of a pool, or nullptr when all are busy.
     template <class T> static T* FirstFree(const Pool<T>& pool);
-    // The index of the first free entry, or -1 when all are busy.
-    template <class T> static int FirstFreeIndex(const Pool<T>& pool);
+    // The index of the first free entry at or after `from`, or -1 when all of those are busy.
+    template <class T> static int FirstFreeIndex(const Pool<T>& pool, int from = 0);
 };
 
 namespace pool_detail {
@@ -82,8 +82,8 @@ const engine::GameObject* ObjectOf(const engine::GameObject* object);
 const engine::GameObject* ObjectOf(const engine::Component* component);
 }  // namespace pool_detail
 
-template <class T> int PoolManager::FirstFreeIndex(const Pool<T>& pool) {
-    for (int i = 0; i < static_cast<int>(pool.size()); ++i)
+template <class T> int PoolManager::FirstFreeIndex(const Pool<T>& pool, int from) {
+    for (int i = from; i < static_cast<int>(pool.size()); ++i)
         if (T* entry = pool[static_cast<std::size_t>(i)].Get(); entry && pool_detail::IsFree(pool_detail::ObjectOf(entry)))
             return i;
     return -1;

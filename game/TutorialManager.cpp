@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Debug.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
@@ -100,10 +101,10 @@ void TutorialManager::RealPlay(int level) {
     ui->TimePause(false);
 }
 
-bool TutorialManager::TutorialCleared() const { return UserData::LoadData("CLEAR_LEVEL", 0) >= tutorialCount; }
+bool TutorialManager::TutorialCleared() const { return UserData::LoadCount("CLEAR_LEVEL") >= tutorialCount; }
 
 int TutorialManager::GetNextTutorialLevel() const {
-    const int next = UserData::LoadData("CLEAR_LEVEL", 0) + 1;
+    const int next = SaturatingAdd(UserData::LoadCount("CLEAR_LEVEL"), 1);
     // Past the last level there is nothing to play: the last level is played again.
     const int levelCount = GameManager::Instance()->levelCount;
     return levelCount > 0 ? std::min(next, levelCount) : next;

@@ -423,6 +423,14 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.uiManager->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
+    // Inside the level editor the game's visible objects hide while the author edits; the board's box is
+    // the sixth, as the preload keeps it shown while its blocks arrive.
+    objects.uiManager->editorHideObjects = {objects.mainCanvas, canvas, objects.gameCanvas, objects.bubbleShooter->gameObject(),
+                                            objects.hudCanvas, objects.cellBox, objects.uiManager->popupCanvas.Get(),
+                                            objects.uiManager->blackImage ? objects.uiManager->blackImage->gameObject()->parent() : nullptr,
+                                            bubbleBox, objects.bubbleShooter->targetOutline,
+                                            objects.uiManager->bgParentGame ? objects.uiManager->bgParentGame->parent() : nullptr};
+    objects.uiManager->mainCamera = objects.camera;
     WireGameScene(objects);
     return objects;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/ScrollRect.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "scenes/LevelMap.h"
@@ -26,8 +27,7 @@ void MainScreenMapFocus::Update() {
     engine::ScrollRect* view = map.Get();
     if (!view || !view->content) return;
     const GameManager* game = GameManager::Instance();
-    const int cleared = UserData::LoadData("CLEAR_LEVEL", 0);
-    const int next = std::min(cleared + 1, std::max(1, game->levelCount));
+    const int next = std::min(SaturatingAdd(UserData::LoadCount("CLEAR_LEVEL"), 1), std::max(1, game->levelCount));
     view->StopMovement();
     view->SetVerticalNormalizedPosition(PositionFor(next, view->viewRect()->rect().height, view->content->rect().height));
 }

@@ -8,6 +8,7 @@
 #include "foundation/GlobalDefine.h"
 #include "game/LevelLoader.h"
 #include "game/LevelPlay.h"
+#include "scenes/EditorScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/TitleScene.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes() {
     engine::Ui::Install();
     engine::SceneManager::RegisterScene(std::string(GlobalDefine::SCENE_TITLE), [](engine::Scene& scene) { BuildTitleScene(scene); });
     engine::SceneManager::RegisterScene(std::string(GlobalDefine::SCENE_GAME), [](engine::Scene& scene) { BuildGameScene(scene); });
+    engine::SceneManager::RegisterScene(std::string(GlobalDefine::SCENE_EDITOR), [](engine::Scene& scene) { BuildEditorScene(scene); });
 }
 
 int PlayableLevelCount() { return LevelLoader::LevelCount(); }

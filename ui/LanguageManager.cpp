@@ -5,6 +5,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
 #include "foundation/UserData.h"
 
 namespace {
@@ -51,6 +53,7 @@ LanguageManager::LanguageManager() {
 void LanguageManager::Initialize() {
     currentLanguage = -2;
     data = StringData::Load();
+    missingTextLogged = false;
     localizingCount = std::max(0, data.rowCount() - adjustLine);
     if (engine::Text* title = languageTitleText.Get()) languageTitleFont = title->language;
     LanguageSet(UserData::LoadData(kLanguageKey, -1));
@@ -85,7 +88,19 @@ void LanguageManager::LanguageSet(int num) {
     RefreshShownTexts();
 }
 
-const std::string& LanguageManager::GetText(int index) const { return gameString.at(static_cast<size_t>(index)); }
+const std::string& LanguageManager::GetText(int index) const {
+    if (index >= 0 && static_cast<size_t>(index) < gameString.size()) return gameString[static_cast<size_t>(index)];
+    auto missing = missingTexts.try_emplace(index, TextKey(index)).first;
+    // A missing or empty table is logged as it is read; a table that only falls short is logged here, once.
+    if (!missingTextLogged && localizingCount > 0) {
+        missingTextLogged = true;
+        Debug::LogError("{0} has {1} texts, none for {2}: the texts it lacks show their keys", data.file(),
+                        localizingCount, missing->second);
+    }
+    return missing->second;
+}
+
+std::string LanguageManager::TextKey(int index) { return index >= 0 ? Format("T{0:000}", index) : "T" + std::to_string(index); }
 
 int LanguageManager::GetLanguageNum() { return LanguageIndexOfDevice(engine::Device::Language()); }
 

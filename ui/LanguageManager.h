@@ -3,6 +3,7 @@
 // stored choice, or on the very first start the device's language), keeps the texts of that language in
 // `gameString` for every screen to read by text index, and after each switch refills the game modes' text
 // lists and asks the screens that draw texts themselves to redraw.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,11 @@ public:
     void RefreshToggle();
     // What a switch redraws: the language screen's title, the game modes' lists, the screens' own texts.
     void SetLocalizedText(int num);
-    // The text of text index `index` in the current language; an index outside the table throws
-    // std::out_of_range (the caller's mistake).
+    // The text of text index `index` in the current language. A text the table does not hold (a short or
+    // missing table) is its key, "T" and the index in three digits as the table names its rows ("T150"),
+    // so that the game goes on with a word on the screen; the first such text of a table is logged.
     const std::string& GetText(int index) const;
+    static std::string TextKey(int index);
     // The language index of the device's language; English for a language the game has no texts in.
     static int GetLanguageNum();
 
@@ -64,6 +67,10 @@ public:
     static int LanguageIndexOfDevice(std::string_view code);
 
 private:
+    // Keys shown for texts the table does not hold, by text index; whether this table's first is logged.
+    mutable std::map<int, std::string> missingTexts;
+    mutable bool missingTextLogged = false;
+
     // A text of the current language, or empty when the table is shorter (a missing table is already
     // logged): the game's own redraws must not stop the start-up.
     const std::string& TextOrEmpty(int index) const;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalDefine.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/PoolManager.h"
@@ -60,7 +61,7 @@ std::shared_ptr<engine::Sprite> LevelButtonManager::InterfaceSprite(std::string_
 
 void LevelButtonManager::ButtonUpdate() {
     const int L = level;
-    const int c = UserData::LoadData("CLEAR_LEVEL", 0);
+    const int c = UserData::LoadCount("CLEAR_LEVEL");
     const int n = gameManager ? gameManager->levelCount : 0;
 
     if (engine::Text* label = levelLabel.Get()) label->text = std::to_string(L);
@@ -74,14 +75,14 @@ void LevelButtonManager::ButtonUpdate() {
     groupColor = GroupColorOf(L);
 
     // Only the levels up to the next one to play are open.
-    const bool locked = L > n || L > c + 1;
+    const bool locked = L > n || L > SaturatingAdd(c, 1);
     if (engine::Image* face = levelButtonImage.Get())
         face->sprite = InterfaceSprite(locked ? GlobalDefine::atlasUI_LevelButtonGray
                                               : GlobalDefine::atlasUI_LevelButton[static_cast<std::size_t>(groupColor)]);
     if (engine::Text* label = levelLabel.Get()) label->color = locked ? labelColorLocked : labelColorOpen;
 
     // The next level to play glows; once every level is cleared the last one keeps the glow.
-    const bool next = c < n ? L == c + 1 : L == c;
+    const bool next = c < n ? L == SaturatingAdd(c, 1) : L == c;
     Show(currentLevelEffect, next);
 
     if (L >= 1 && L <= n) ShowSummary(c);

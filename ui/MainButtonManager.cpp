@@ -5,6 +5,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
@@ -71,7 +72,7 @@ void MainButtonManager::OnButton_MoreBubbles() {
 }
 
 void MainButtonManager::OnButton_Shortcut() {
-    const int next = std::min(UserData::LoadData("CLEAR_LEVEL", 0) + 1, GameManager::Instance()->levelCount);
+    const int next = std::min(SaturatingAdd(UserData::LoadCount("CLEAR_LEVEL"), 1), GameManager::Instance()->levelCount);
     TutorialManager::Instance()->CheckTutorialAndPlayGame(next);
 }
 

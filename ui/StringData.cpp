@@ -13,10 +13,14 @@ const std::string kNoText;
 }  // namespace
 
 StringData StringData::Load() {
-    std::string text;
-    engine::Resources::LoadText(std::string(fileName), text);
-    StringData table = Parse(text);
-    if (table.header.empty()) Debug::LogError("lines : Empty !! ({0})", fileName);
+    const engine::TextAsset asset = engine::Resources::ReadText(std::string(fileName));
+    StringData table = Parse(asset.text);
+    table.source = asset.file;
+    std::string problem = asset.error;
+    if (problem.empty() && table.header.empty()) problem = asset.text.empty() ? "empty" : "holds only its header line";
+    // The first data row names the languages; the texts follow it.
+    if (problem.empty() && table.rowCount() < 2) problem = "holds no text row";
+    if (!problem.empty()) Debug::LogError("lines : Empty !! {0} ({1}): every text shows its key", asset.file, problem);
     return table;
 }
 
@@ -54,5 +58,5 @@ const std::string& StringData::Cell(int row, int column, int fallback) const {
     const auto has = [&fields](int index) { return index >= 0 && static_cast<size_t>(index) < fields.size(); };
     if (has(column)) return fields[static_cast<size_t>(column)];
     if (has(fallback)) return fields[static_cast<size_t>(fallback)];
-    return kNoText;
+    return fields.empty() ? kNoText : fields.front();
 }

@@ -12,12 +12,15 @@ class StringData final {
 public:
     static constexpr std::string_view fileName = "StringData";
 
-    // The shipped table from the resources; empty (and an error in the log) when it is missing.
+    // The shipped table from the resources. A table that is missing, empty, holds no text row or is too
+    // large to be a string table is logged once, naming the file; the game then shows every text's key.
     static StringData Load();
     // A table already in memory.
     static StringData Parse(std::string_view csv);
 
     const std::vector<std::string>& columns() const { return header; }
+    // The file it was read from ("" for a table parsed from memory).
+    const std::string& file() const { return source; }
     int rowCount() const { return static_cast<int>(rows.size()); }
     // The column's place in the header, -1 when the table has no such column.
     int ColumnIndex(std::string_view column) const;
@@ -25,10 +28,12 @@ public:
     const std::vector<std::string>& Row(int row) const { return rows.at(static_cast<size_t>(row)); }
 
     // The text of column `column` in data row `row`; when the row ends before that column (or the table
-    // has none), the text of column `fallback`; empty when it has neither.
+    // has none), the text of column `fallback`; when it has neither, the row's key (its first field), so
+    // that a short row shows a word to report instead of a blank.
     const std::string& Cell(int row, int column, int fallback) const;
 
 private:
+    std::string source;
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
 };

@@ -18,8 +18,12 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    // The level editor has its own back key; inside it the game never routes it.
-    if (!CSVReader::isLevelEditor && engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackButton();
+    // Inside the level editor the back key never reaches the window routing: it ends a test play.
+    if (CSVReader::isLevelEditor) {
+        EditorTestPlayKeys();
+        return;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackButton();
 }
 
 void UIManager::OnApplicationPause(bool paused) {

@@ -7,6 +7,7 @@
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
 //   UIManagerReview.cpp  the store page the rating is left on
 //   UIManagerFit.cpp     the screen fit of the level's columns and the level's background
+//   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
 // It also keeps what the board reads: the screen fit's values (the sizes for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by), and the player's sound and haptics switches.
 #include <array>
@@ -22,6 +23,7 @@
 #include "ui/UIManagerHooks.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Image;
 class Text;
@@ -73,6 +75,11 @@ public:
     engine::Ref<engine::Text> myItemCoin;
     std::array<engine::Ref<engine::Text>, 4> myItemBubble;  // by booster
     engine::Ref<engine::GameObject> eventSystem;
+    // Inside the level editor: the game's objects hidden while the author edits (index 5 is the board's box,
+    // which the preload keeps shown while its blocks arrive), those always shown, and the game's camera.
+    std::vector<engine::Ref<engine::GameObject>> editorHideObjects;
+    std::vector<engine::Ref<engine::GameObject>> editorShowObjects;
+    engine::Ref<engine::Camera> mainCamera;
     // The local heights at which the grid build places the two strips across the top of the board.
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
@@ -102,6 +109,12 @@ public:
     void Rated();
     // Opens the game's store page, where the player leaves the rating (UIManagerReview.cpp).
     void ReviewURLOpen();
+
+    // ---- Test play inside the level editor (UIManagerEditor.cpp) ----
+    // The back key during a test play: the game scene stays loaded and hidden, the editor takes over again.
+    engine::Routine UnloadGameSceneEditor();
+    // The keys of a test play: the back key returns to the editor, the arrows change the background.
+    void EditorTestPlayKeys();
 
     // ---- Window name and back key (UIManagerWindow.cpp) ----
     // Changes the window name: blank at once, `screen` 0.6 s of real time later; an empty `screen` goes back

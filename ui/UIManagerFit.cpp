@@ -1,5 +1,6 @@
 // The screen fit of the level being played (the camera from the level's columns, the board's frame, the
 // shooter and the backgrounds) and the level's background picture.
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -55,8 +56,13 @@ void UIManager::ResolutionSet() {
     ScreenFitScene scene;
     scene.gridSizeX = game.gridSizeX;
     scene.isPixelLevel = game.isPixelLevel;
-    scene.isLevelEditor = CSVReader::isLevelEditor;
     scene.currentBgIndex = game.currentBgIndex;
+    // Inside the level editor the fit simulates the device the author chose.
+    scene.isLevelEditor = CSVReader::isLevelEditor;
+    scene.landscapeMode = EditorStatic::landscapeMode;
+    scene.deviceRatio = EditorStatic::deviceRatio;
+    scene.deviceHeight = EditorStatic::deviceHeight;
+    scene.cameraRatio = EditorStatic::cameraRatio;
     scene.topBarSpriteWidth = topBarSpriteWidth;
     scene.topBgHeight = topBarHeight;
     ScreenFitOutput out;

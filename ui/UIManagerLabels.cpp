@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
@@ -63,16 +64,13 @@ void UIManager::SlideBoosterBarIn() {
 }
 
 void UIManager::RefreshLocalizedText() {
-    const int cleared = UserData::LoadData("CLEAR_LEVEL", 0);
+    const int cleared = UserData::LoadCount("CLEAR_LEVEL");
     // Every level cleared: the play button gives way to the coming-soon sign.
     const bool allCleared = cleared >= gameManager()->levelCount;
     Show(mainPlayButton, !allCleared);
     Show(mainComingSoon, allCleared);
-    // Before the string table is read (a level started by the developer start) the button keeps its text.
-    const LanguageManager* language = LanguageManager::Instance();
-    const bool textsRead = static_cast<int>(language->gameString.size()) > kPlayButtonText;
-    if (engine::Text* label = m_oShortcutBtnText.Get(); label && !allCleared && textsRead)
-        label->text = Format("{0} {1}", language->GetText(kPlayButtonText), cleared + 1);
+    if (engine::Text* label = m_oShortcutBtnText.Get(); label && !allCleared)
+        label->text = Format("{0} {1}", LanguageManager::Instance()->GetText(kPlayButtonText), SaturatingAdd(cleared, 1));
 }
 
 void UIManager::LevelScrollPosSet() {
@@ -80,8 +78,8 @@ void UIManager::LevelScrollPosSet() {
     for (auto& mark : levelSummaryButtons) Show(mark, false);
     for (auto& mark : levelSummaryButtonsInGame) Show(mark, false);
     const GameManager& game = *gameManager();
-    const int cleared = UserData::LoadData("CLEAR_LEVEL", 0);
-    const int latest = cleared == game.levelCount ? cleared : cleared + 1;
+    const int cleared = UserData::LoadCount("CLEAR_LEVEL");
+    const int latest = cleared == game.levelCount ? cleared : SaturatingAdd(cleared, 1);
     if (const LevelSummary* next = FindSummary(game, latest)) {
         Show(levelSummaryButtons[0], next->isPixelLevel);
         if (next->difficulty > 0 && next->difficulty < kRewardMark) Show(levelSummaryButtons[next->difficulty], true);

@@ -1,7 +1,8 @@
 #pragma once
 // The one source of time. Only engine/ reads the real clock; game code reads Time and Clock::LocalNow.
 // Tests and headless runs use ManualClock, which the engine advances by exactly 1/60 s per frame, so a day
-// or a month can pass in a second.
+// or a month can pass in a second. Tests start it at a fixed moment; a headless run of the game starts it at
+// the real local time, so that what it stores in a real data folder is dated today.
 #include "engine/core/DateTime.h"
 
 namespace engine {

@@ -60,7 +60,13 @@ void Component::CallOnDestroy() {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!owner || IsDestroyRequested() || owner->IsDestroyRequested() || !owner->activeInHierarchy()) return {};
-    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->IsFinished(); });
+    // Finished routines are let go once the list has doubled since the last sweep: a burst of thousands
+    // of starts on one component (a whole band of bubbles dropping) stays linear, and the list stays
+    // within about twice the routines that were running at the last sweep.
+    if (routines.size() >= 2 * routinesAfterSweep + 8) {
+        std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->IsFinished(); });
+        routinesAfterSweep = routines.size();
+    }
     RoutineScheduler& scheduler = Engine::Current().routines();
     auto state = scheduler.Add(std::move(routine), this);
     if (!state) return {};
@@ -76,6 +82,7 @@ void Component::StopAllCoroutines() {
     // Freeing a routine's frame may start or stop others here; work on a taken list.
     auto taken = std::move(routines);
     routines.clear();
+    routinesAfterSweep = 0;
     for (auto& state : taken) state->Stop();
 }
 

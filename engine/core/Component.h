@@ -79,6 +79,7 @@ private:
     bool destroyCalled = false;
     bool updateIsEmpty = false;  // its class has no Update of its own (found on the first call)
     std::vector<std::shared_ptr<RoutineState>> routines;  // started here and maybe still running
+    std::size_t routinesAfterSweep = 0;  // how many were left when the finished ones were last let go
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -102,8 +106,15 @@ void Log::SetFile(const std::string& path) {
     if (sink.file) std::fclose(sink.file);
     sink.file = nullptr;
     if (path.empty()) return;
-    sink.file = std::fopen(path.c_str(), "a");
-    if (!sink.file && sink.echo) std::fprintf(stderr, "[error] cannot open the log file %s\n", path.c_str());
+    // Appended to only when it is a regular file of its own: a FIFO would hold the game until something
+    // reads it, and a link would add the log to whatever file it points at.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) sink.file = ::fdopen(fd, "a");
+    if (!sink.file) {
+        if (fd >= 0) ::close(fd);
+        if (sink.echo) std::fprintf(stderr, "[error] cannot open the log file %s as a regular file; logging to standard error only\n", path.c_str());
+    }
 }
 
 void Log::SetEchoToStderr(bool on) {

@@ -28,6 +28,7 @@ void BroadPhase2D::Build(const std::vector<Collider2D*>& colliders) {
     list.clear();
     oversize.clear();
     moving.clear();
+    liveMoving.clear();
     poses.clear();
     list.reserve(colliders.size());
     float extentSum = 0;
@@ -73,6 +74,7 @@ void BroadPhase2D::Build(const std::vector<Collider2D*>& colliders) {
         lo = {std::min(lo.x, e.min.x), std::min(lo.y, e.min.y)};
         hi = {std::max(hi.x, e.max.x), std::max(hi.y, e.max.y)};
     }
+    RefreshMoving();
     if (gridded.empty()) return;
     cellSize = std::max({cellSize, (hi.x - lo.x) / kMaxCellsPerSide, (hi.y - lo.y) / kMaxCellsPerSide});
     origin = lo;
@@ -107,13 +109,15 @@ bool BroadPhase2D::Changed() const {
 }
 
 void BroadPhase2D::RefreshMoving() {
+    liveMoving.clear();
     for (std::uint32_t index : moving) {
         Entry& e = list[index];
-        if (const Collider2D* c = e.collider.Get()) {
-            e.shape = c->worldShape();
-            e.min = e.shape.BoundsMin();
-            e.max = e.shape.BoundsMax();
-        }
+        const Collider2D* c = e.collider.Get();
+        if (!c || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        e.shape = c->worldShape();
+        e.min = e.shape.BoundsMin();
+        e.max = e.shape.BoundsMax();
+        liveMoving.push_back(index);
     }
 }
 
@@ -141,7 +145,7 @@ bool BroadPhase2D::Mark(std::uint32_t index) const {
 void BroadPhase2D::Gather(Vector2 min, Vector2 max, std::vector<std::uint32_t>& out) const {
     out.clear();
     BeginQuery();
-    for (std::uint32_t index : moving)
+    for (std::uint32_t index : liveMoving)
         if (!(list[index].max.x < min.x || list[index].max.y < min.y || list[index].min.x > max.x ||
               list[index].min.y > max.y))
             out.push_back(index);

@@ -3,7 +3,9 @@
 // full board looks at a handful of cells instead of every collider. Entries keep creation order (an entry's
 // index is its rank), which the queries use to break distance ties.
 //
-// Colliders moved by a body (shots, falling copies) are few: their shapes are taken afresh for every query.
+// Colliders moved by a body (shots, falling copies) are few: their shapes are taken afresh for every query,
+// and those switched off (most of a pool of copies, most of the time) are left out of it, as no query
+// or contact ever takes a collider that is off.
 // The still ones (cells, walls, roof) keep the shape of the last build; Changed() tells whether any of them,
 // or any object above them, has been moved, turned, scaled or re-parented since, by comparing the local
 // values it noted, which costs far less than placing every cell in the world again.
@@ -23,7 +25,9 @@ class BroadPhase2D final {
 public:
     struct Entry {
         Tracked<Collider2D> collider;
-        Collider2D* raw;  // for the change check only, which runs while no collider has gone since Build
+        // Valid while no collider has gone since Build: for the change check, and for the queries once
+        // Physics2D::Shapes() has built afresh after any went.
+        Collider2D* raw;
         WorldShape2D shape;
         Vector2 min, max;
         bool moving = false;  // carried by a body
@@ -32,7 +36,7 @@ public:
     void Build(const std::vector<Collider2D*>& colliders);  // in creation order
     // A still collider or one of its parents changed since Build; only while no collider has been freed.
     bool Changed() const;
-    void RefreshMoving();     // the shapes of the moving entries, where their bodies are now
+    void RefreshMoving();     // which moving entries are on, and their shapes where their bodies are now
     const std::vector<Entry>& entries() const { return list; }
     const std::vector<std::uint32_t>& movingEntries() const { return moving; }
 
@@ -62,6 +66,7 @@ private:
     std::vector<Entry> list;
     std::vector<Pose> poses;      // per still entry (in list order), then the parents above them
     std::vector<std::uint32_t> moving;
+    std::vector<std::uint32_t> liveMoving;  // the moving entries that were on at the last refresh
     std::vector<std::uint32_t> oversize;  // entries spanning too many cells: always looked at
     std::vector<std::uint32_t> cellStart;  // per cell, into cellItems (one extra at the end)
     std::vector<std::uint32_t> cellItems;
@@ -75,7 +80,7 @@ private:
 template <class Visit>
 void BroadPhase2D::WalkRay(Vector2 from, Vector2 dir, float maxDistance, Visit&& visit) const {
     BeginQuery();
-    for (std::uint32_t index : moving)
+    for (std::uint32_t index : liveMoving)
         if (!visit(index, 0.f)) return;
     for (std::uint32_t index : oversize)
         if (!visit(index, 0.f)) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Application facts and folders of the current run.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,12 +38,25 @@ AppPaths DefaultAppPaths(const std::string& dataDirOverride, const std::string& 
 
 // Text assets by path below Resources/ ("LevelData/LevelData_1" finds LevelData/LevelData_1.csv, .txt or
 // .json, or a file of exactly that name). Paths that would leave the Resources folder (absolute, or with a
-// ".." part) are refused with a warning. A UTF-8 byte-order mark at the start of a text is dropped.
+// ".." part) are refused with a warning. A UTF-8 byte-order mark at the start of a text is dropped. No text
+// asset is larger than kMaxTextBytes: a bigger file is not read, so that a damaged or hostile one cannot
+// hold the game for seconds or take gigabytes.
+struct TextAsset {
+    std::string file;   // the file read; when none was, the .csv file that was looked for
+    std::string text;
+    std::string error;  // why nothing was read ("no such file", "larger than ..."); empty when read
+};
+
 class Resources {
 public:
-    static bool LoadText(const std::string& path, std::string& out);  // false (and out empty) when missing
+    static constexpr uint64_t kMaxTextBytes = 4u << 20;  // the string table is 150 KB, the largest level 33 KB
+
+    static TextAsset ReadText(const std::string& path);
+    static bool LoadText(const std::string& path, std::string& out);  // false (and out empty) when not read
     static int CountInFolder(const std::string& folder);              // files directly in the folder
                                                                       // (hidden files not counted)
+    // Their names, sorted.
+    static std::vector<std::string> FilesInFolder(const std::string& folder);
 };
 
 }  // namespace engine

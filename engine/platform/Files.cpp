@@ -11,6 +11,8 @@
 #include <functional>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,8 @@ bool WriteFully(int fd, const void* data, size_t size) {
     return true;
 }
 
-// Reads the whole file behind `fd`, calling `sink` with each chunk; false on a read error.
+// Reads the whole file behind `fd`, calling `sink` with each chunk; false on a read error or when `sink`
+// refuses a chunk.
 bool ReadFully(int fd, const std::function<bool(const uint8_t*, size_t)>& sink) {
     uint8_t buffer[64 * 1024];
     for (;;) {
@@ -82,10 +85,14 @@ void SyncFolderOf(const std::string& path) {
 // Writes a new file beside `path` with `fill`, flushes it and renames it over `path`. On any failure the
 // temporary file is removed and `path` is left as it was.
 bool WriteAtomically(const std::string& path, const std::function<bool(int)>& fill) {
-    if (path.empty() || Files::IsDirectory(path)) return false;
+    if (path.empty()) return false;
+    if (const std::string other = Files::OtherThanAFile(path); !other.empty()) {
+        Log::Error("Files: \"" + path + "\" is " + other + ", not a regular file; it was not written over");
+        return false;
+    }
     mode_t mode = 0666;  // narrowed by the umask, as for any new file
     struct stat old {};
-    bool keepMode = ::stat(path.c_str(), &old) == 0;
+    bool keepMode = ::lstat(path.c_str(), &old) == 0;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -130,13 +137,18 @@ std::optional<uint64_t> Files::Size(const std::string& path) {
     return static_cast<uint64_t>(size);
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path, uint64_t maxBytes) {
+    // Opened without blocking, so that a FIFO at the path is refused below instead of waiting for a writer.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.valid()) return std::nullopt;
-    std::vector<uint8_t> bytes;
     struct stat info {};
-    if (::fstat(file.get(), &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (info.st_size > 0 && static_cast<uint64_t>(info.st_size) > maxBytes) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    // The size is checked again while reading: a file may grow after the look at its size.
     bool ok = ReadFully(file.get(), [&](const uint8_t* data, size_t size) {
+        if (size > maxBytes - bytes.size()) return false;
         bytes.insert(bytes.end(), data, data + size);
         return true;
     });
@@ -144,10 +156,22 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path)
     return bytes;
 }
 
-std::optional<std::string> Files::ReadAllText(const std::string& path) {
-    auto bytes = ReadAllBytes(path);
+std::optional<std::string> Files::ReadAllText(const std::string& path, uint64_t maxBytes) {
+    auto bytes = ReadAllBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::string Files::OtherThanAFile(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISLNK(info.st_mode)) return "a symbolic link";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    if (S_ISCHR(info.st_mode)) return "a character device";
+    if (S_ISBLK(info.st_mode)) return "a block device";
+    return "neither a file nor a folder";
 }
 
 bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {

@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file helpers for saves, caches and assets. Nothing here throws: each answer is a bool or an
 // optional. Writes are atomic (a temporary file in the same folder, flushed to disk, then renamed over the
-// target), so a save that fails half-way leaves the previous file whole instead of a torn one.
+// target), so a save that fails half-way leaves the previous file whole instead of a torn one. Reads and
+// writes deal in regular files only: a device, a FIFO, a socket or a symbolic link at a path is neither read
+// (a FIFO would block the game) nor replaced by a write (which would turn /dev/full into a picture file or
+// swap a link for a copy); a refused write is logged with what stands there.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,10 +21,17 @@ public:
     static bool IsFile(const std::string& path);       // a regular file (links followed)
     static std::optional<uint64_t> Size(const std::string& path);  // of a regular file
 
-    static std::optional<std::string> ReadAllText(const std::string& path);
-    static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+    static constexpr uint64_t kNoSizeLimit = UINT64_MAX;
+    // Nothing when the file is missing, is not a regular file, cannot be read or holds more than `maxBytes`.
+    static std::optional<std::string> ReadAllText(const std::string& path, uint64_t maxBytes = kNoSizeLimit);
+    static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, uint64_t maxBytes = kNoSizeLimit);
 
-    // The folder must exist; the old file, if any, keeps its permissions.
+    // What stands at `path` when it is neither missing nor a regular file ("a FIFO", "a symbolic link",
+    // "a character device", ...); empty otherwise. A write refuses such a target. Links are not followed.
+    static std::string OtherThanAFile(const std::string& path);
+
+    // The folder must exist; the old file, if any, keeps its permissions. False (and an error logged) when
+    // something other than a regular file stands at the path.
     static bool WriteAllText(const std::string& path, std::string_view text);
     static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
     // Copies a regular file; the target is replaced atomically like a write.

@@ -31,6 +31,12 @@ public:
         if (it != values.end()) values.erase(it);
     }
     void DeleteAll() override { values.clear(); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override {
+        std::vector<std::string> keys;
+        for (auto it = values.lower_bound(prefix); it != values.end() && it->first.starts_with(prefix); ++it)
+            keys.push_back(it->first);
+        return keys;
+    }
 
 private:
     const PrefValue* Find(std::string_view key) const {

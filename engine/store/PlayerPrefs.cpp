@@ -27,5 +27,6 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Stor
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+std::vector<std::string> PlayerPrefs::KeysStartingWith(std::string_view prefix) { return Store().KeysStartingWith(prefix); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // The stored keys that begin with `prefix`, sorted: how records that nothing names any more are found.
+    virtual std::vector<std::string> KeysStartingWith(std::string_view prefix) const = 0;
 };
 
 // In memory only.
@@ -45,6 +48,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static PrefStore& Store();
 };
 

@@ -105,6 +105,8 @@ StoreOpenError SqlitePrefStore::Prepare(std::string& reason) {
         {exists, "SELECT 1 FROM prefs WHERE key = ?1"},
         {remove, "DELETE FROM prefs WHERE key = ?1"},
         {removeAll, "DELETE FROM prefs"},
+        // instr() = 1: the key begins with the prefix, compared byte for byte with no pattern characters.
+        {keysFrom, "SELECT key FROM prefs WHERE instr(key, ?1) = 1 ORDER BY key"},
     };
     for (const Entry& entry : statements) {
         rc = entry.statement.Prepare(handle, entry.sql);
@@ -190,6 +192,16 @@ void SqlitePrefStore::DeleteKey(std::string_view key) {
     remove.BindText(1, key);
     int rc = remove.Step();
     if (rc != SQLITE_DONE) Report("delete", key, rc);
+}
+
+std::vector<std::string> SqlitePrefStore::KeysStartingWith(std::string_view prefix) const {
+    SqliteStatement::Use use(keysFrom);
+    keysFrom.BindText(1, prefix);
+    std::vector<std::string> keys;
+    int rc = SQLITE_ROW;
+    while ((rc = keysFrom.Step()) == SQLITE_ROW) keys.push_back(keysFrom.ColumnText(0));
+    if (rc != SQLITE_DONE) Report("list the keys from", prefix, rc);
+    return keys;
 }
 
 void SqlitePrefStore::DeleteAll() {

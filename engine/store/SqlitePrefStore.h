@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefValue.h"
@@ -42,6 +43,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const override;
 
 private:
     struct Closer {
@@ -57,7 +59,7 @@ private:
     // Declared first so it closes last, after every statement is finalised.
     std::unique_ptr<sqlite3, Closer> db;
     std::string path;
-    SqliteStatement select, upsert, exists, remove, removeAll;
+    SqliteStatement select, upsert, exists, remove, removeAll, keysFrom;
 };
 
 }  // namespace engine

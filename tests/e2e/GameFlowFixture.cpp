@@ -60,7 +60,7 @@ GameFlowTest::~GameFlowTest() {
 void GameFlowTest::Launch(const std::function<void()>& before) {
     Quit();
     engine::Application::SetPaths(
-        {folder.path(), PLIMBERRY_SOURCE_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
+        {folder.path(), resourcesFolder, PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
     CSVReader::isLevelEditor = false;
     CSVReader::levelFolder = "LevelData";
     engine::Log::SetFile(engine::Files::JoinPath(folder.path(), "plimberry.log"));
@@ -90,6 +90,14 @@ void GameFlowTest::LaunchReturning(int cleared, const std::function<void()>& mor
         UserData::SaveData("CLEAR_LEVEL", cleared);
         if (more) more();
     });
+}
+
+void GameFlowTest::MarkTutorialsSeen() {
+    for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
+        UserData::SaveData(seen, true);
+    for (int category = 0; category < 2; ++category)
+        for (int kind = 0; kind < 64; ++kind)
+            UserData::SaveData("TUTORIAL_" + std::to_string(category) + "_" + std::to_string(kind), true);
 }
 
 void GameFlowTest::Quit() {

@@ -51,7 +51,11 @@ protected:
     }
     // Launches for a player who has played before and cleared `cleared` levels; `more` adds to that save.
     void LaunchReturning(int cleared, const std::function<void()>& more = {});
+    // Stores every tutorial as seen, so that no tutorial stands between the player and a level.
+    static void MarkTutorialsSeen();
     const std::string& dataFolder() const { return folder.path(); }
+    // The Resources folder the next launch reads (the source tree's unless a test gives its own).
+    void UseResources(const std::string& resources) { resourcesFolder = resources; }
 
     void Step(int frames = 1);
     // Steps until `done` holds, at most `limit` frames; false when it never did.
@@ -107,5 +111,6 @@ private:
     engine::Vector2 ScreenAtShooter(float degrees) const;
 
     enginetest::TempFolder folder;
+    std::string resourcesFolder = PLIMBERRY_SOURCE_DIR "/Resources";
     std::unique_ptr<engine::Engine> run;
 };

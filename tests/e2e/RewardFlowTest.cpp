@@ -31,15 +31,7 @@ class RewardFlow : public GameFlowTest {
 protected:
     // A player who has played before, cleared `cleared` levels and seen every tutorial on the way.
     void LaunchReturning(int cleared) {
-        Launch([cleared] {
-            UserData::SaveData("FIRST_START", false);
-            UserData::SaveData("CLEAR_LEVEL", cleared);
-            for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
-                UserData::SaveData(seen, true);
-            for (int category = 0; category < 2; ++category)
-                for (int kind = 0; kind < 64; ++kind)
-                    UserData::SaveData("TUTORIAL_" + std::to_string(category) + "_" + std::to_string(kind), true);
-        });
+        GameFlowTest::LaunchReturning(cleared, MarkTutorialsSeen);
         ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
     }
     // What the main screen's play button does: the next level through the tutorials' gate.

@@ -32,7 +32,7 @@ protected:
         editor->dataInputField = {level, "25", "1000", "2000", "3000", "4000", "0", "3", "0.5"};
         editor->gridSizeX = 11;
         editor->gridSizeY = 64;
-        editor->cellControlPool.assign(11 * 64, CellCode{});
+        editor->cellData.assign(11 * 64, CellCode{});
     }
 
     std::string root, dataFolder, projectFolder;

@@ -75,6 +75,9 @@ TEST_F(EditorLevelFileTest, SaveChecksTheFieldsInOrder) {
         {"stage -1", 7, "-1", "'STAGE No.' 는 0 ~ 999 입니다."},
         {"mission rate 1.01", 8, "1.01", "'Mission Rate' 는 0 ~ 1.00 입니다."},
         {"star that is no number", 2, "lots", "숫자를 정확히 입력해주세요."},
+        {"shots that are no number", 1, "-", "숫자를 정확히 입력해주세요."},
+        {"coins below zero", 6, "-5", "숫자를 정확히 입력해주세요."},
+        {"a level that is no number", 0, "x", "숫자를 정확히 입력해주세요."},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +116,7 @@ TEST_F(EditorLevelFileTest, SaveRefusesAGridLargerThanTheBoard) {
     FillFields();
     editor->gridSizeX = 100;
     editor->gridSizeY = 100;
-    editor->cellControlPool.assign(100 * 100, CellCode{});
+    editor->cellData.assign(100 * 100, CellCode{});
     EXPECT_FALSE(editor->DataSave());
     EXPECT_EQ(editor->status.text, "레벨 크기는 최대 64 x 64 입니다.");
     EXPECT_FALSE(engine::Files::Exists(LevelPath(12)));
@@ -135,7 +138,7 @@ TEST_F(EditorLevelFileTest, LoadFillsFieldsTogglesQueueAndCells) {
     editor->itemData = "OXOOX";
     editor->rewardItemData = "x0100";
     editor->sequenceBubbleNumber = {3, 1};
-    editor->cellControlPool[0] = CellCode{true, 2, -1, 1, 4};
+    editor->cellData[0] = CellCode{true, 2, -1, 1, 4};
     ASSERT_TRUE(editor->DataSave());
 
     FillFields("5");
@@ -150,19 +153,19 @@ TEST_F(EditorLevelFileTest, LoadFillsFieldsTogglesQueueAndCells) {
     EXPECT_EQ(editor->itemToggle, (std::array<bool, 5>{true, false, true, true, false}));
     EXPECT_EQ(editor->rewardItemToggle, (std::array<bool, 4>{false, true, false, false}));
     EXPECT_EQ(editor->sequenceBubbleNumber, (std::vector<int>{3, 1}));
-    EXPECT_EQ(editor->cellControlPool[0], (CellCode{true, 2, -1, 1, 4}));
+    EXPECT_EQ(editor->cellData[0], (CellCode{true, 2, -1, 1, 4}));
     EXPECT_EQ(editor->levelLabelColor, EditorStatusColor::White);
     EXPECT_FALSE(editor->isPopupOn);
 }
 
 TEST_F(EditorLevelFileTest, LoadOfAMissingLevelEmptiesTheGrid) {
     FillFields("8");
-    editor->cellControlPool[3] = CellCode{true, -1, -1, 2, -1};
+    editor->cellData[3] = CellCode{true, -1, -1, 2, -1};
     editor->level = 8;
     editor->LoadData();
     EXPECT_EQ(editor->status.text, "저장된 레벨 데이터가 없습니다.");
     EXPECT_EQ(editor->status.color, EditorStatusColor::Yellow);
-    EXPECT_FALSE(editor->cellControlPool[3].bubbleOn);
+    EXPECT_FALSE(editor->cellData[3].bubbleOn);
 }
 
 TEST_F(EditorLevelFileTest, LoadOfAWiderLevelRebuildsTheGridAndLoadsAgain) {
@@ -182,9 +185,9 @@ TEST_F(EditorLevelFileTest, LoadOfAWiderLevelRebuildsTheGridAndLoadsAgain) {
     EXPECT_EQ(editor->gridPresetToggle, 1);
     EXPECT_EQ(editor->inputGridX, "64");
     EXPECT_EQ(editor->status.text, "레벨 3 로드 성공!\n크기 : 64 x 64");
-    ASSERT_EQ(editor->cellControlPool.size(), 64u * 64u);
-    EXPECT_TRUE(editor->cellControlPool[9].bubbleOn);
-    EXPECT_FALSE(editor->cellControlPool[10].bubbleOn);
+    ASSERT_EQ(editor->cellData.size(), 64u * 64u);
+    EXPECT_TRUE(editor->cellData[9].bubbleOn);
+    EXPECT_FALSE(editor->cellData[10].bubbleOn);
     EXPECT_TRUE(std::any_of(engine::Log::Entries().begin(), engine::Log::Entries().end(),
                             [](const engine::LogEntry& e) { return e.text.find("Need To Change : 64 x 64") != std::string::npos; }));
 }
@@ -192,11 +195,11 @@ TEST_F(EditorLevelFileTest, LoadOfAWiderLevelRebuildsTheGridAndLoadsAgain) {
 TEST_F(EditorLevelFileTest, LoadOfAnUnreadableFileIsRefused) {
     ASSERT_TRUE(engine::Files::WriteAllText(LevelPath(4), "LEVEL,CELL\n4,O-1\n"));
     FillFields("4");
-    editor->cellControlPool[0] = CellCode{true, -1, -1, 2, -1};
+    editor->cellData[0] = CellCode{true, -1, -1, 2, -1};
     editor->level = 4;
     editor->LoadData();
     EXPECT_EQ(editor->status.color, EditorStatusColor::Red);
-    EXPECT_TRUE(editor->cellControlPool[0].bubbleOn);  // the grid as it was
+    EXPECT_TRUE(editor->cellData[0].bubbleOn);  // the grid as it was
     EXPECT_FALSE(editor->isPopupOn);
 }
 

@@ -34,9 +34,9 @@ TEST_F(EditorSaveGameLoadTest, TheGamePlaysWhatTheEditorSaved) {
     editor->dataInputField = {"3", "31", "100", "200", "300", "400", "25", "1", "1"};
     editor->gridSizeX = 16;
     editor->gridSizeY = 64;
-    editor->cellControlPool.assign(16 * 64, CellCode{});
-    editor->cellControlPool[16 * 2 + 15] = CellCode{true, 2, -1, 3, 5};  // row 2, column 15
-    editor->cellControlPool[0] = CellCode{true, 1, 7, 4, -1};            // iron with a counter
+    editor->cellData.assign(16 * 64, CellCode{});
+    editor->cellData[16 * 2 + 15] = CellCode{true, 2, -1, 3, 5};  // row 2, column 15
+    editor->cellData[0] = CellCode{true, 1, 7, 4, -1};            // iron with a counter
     editor->sequenceBubbleNumber = {4, 2, 2};
     editor->itemData = "XOOXO";
     editor->rewardItemData = "x1000";

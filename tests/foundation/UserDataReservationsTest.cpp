@@ -218,4 +218,38 @@ TEST_F(UserDataReservationsTest, TheDeveloperResetForgetsEveryReservation) {
     EXPECT_TRUE(userData->usedinfo_Theme.empty());
 }
 
+// Records that no summary names (an older game stored a summary over one it had not read) go at start-up,
+// with a warning each; everything else that shares their keys' beginning stays.
+TEST_F(UserDataReservationsTest, RecordsThatNoSummaryNamesAreRemovedAtStartUp) {
+    const std::string live = "2024-05-01 10:00:00,2024-06-01 00:00:00";
+    Raw().SetString("Usedinfo_Level_Summary", "3");
+    Raw().SetString("Usedinfo_Jigsaw_Summary", "");
+    for (const char* record : {"Usedinfo_Level_3", "Usedinfo_Level_4", "Usedinfo_Level_12", "Usedinfo_Jigsaw_8"})
+        Raw().SetString(record, live + (std::string(record).find("Jigsaw") != std::string::npos ? ",Animal" : ""));
+    for (const char* other : {"Usedinfo_Level_04", "Usedinfo_Level_x", "Usedinfo_Levels"}) Raw().SetString(other, live);
+    Log::ClearEntries();
+    StartUpAt({2024, 5, 10, 12, 0, 0});
+
+    for (const char* gone : {"Usedinfo_Level_4", "Usedinfo_Level_12", "Usedinfo_Jigsaw_8"}) {
+        EXPECT_FALSE(UserData::HasKey(gone)) << gone;
+        EXPECT_EQ(Log::Count(LogLevel::Warning, std::string(gone) + " is not named in"), 1) << gone;
+    }
+    for (const char* kept : {"Usedinfo_Level_3", "Usedinfo_Level_Summary", "Usedinfo_Level_04", "Usedinfo_Level_x", "Usedinfo_Levels"})
+        EXPECT_TRUE(UserData::HasKey(kept)) << kept;
+    EXPECT_EQ(userData->usedinfo_LevelSummary, std::vector<int>{3});
+}
+
+// A record that the summary does not name is no reservation: reserving its level writes it anew, so the
+// level is kept out of the picks for its own 30 days, not for what was left of an old record's.
+TEST_F(UserDataReservationsTest, ReservingOverARecordThatNoSummaryNamesWritesItAnew) {
+    Raw().SetString("Usedinfo_Level_Summary", "5");
+    Raw().SetString("Usedinfo_Level_5", "2024-05-01 10:00:00,2024-06-01 00:00:00");
+    Raw().SetString("Usedinfo_Level_9", "2024-04-12 10:00:00,2024-05-13 00:00:00");
+    userData->LoadUserData();
+    clock().SetLocalNow({2024, 5, 10, 15, 0, 0});
+    userData->SaveUsedInfo_Level(9, 30);
+    EXPECT_EQ(Stored("Usedinfo_Level_9"), (std::vector<std::string>{"2024-05-10 15:00:00", "2024-06-10 00:00:00"}));
+    EXPECT_EQ(UserData::LoadListInt("Usedinfo_Level_Summary"), (std::vector<int>{5, 9}));
+}
+
 }  // namespace

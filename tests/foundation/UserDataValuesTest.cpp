@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "tests/foundation/UserDataFixture.h"
 
 namespace {
@@ -85,6 +86,50 @@ TEST_F(UserDataValuesTest, DeleteDataRemovesTheEntry) {
     UserData::DeleteData("COIN");
     EXPECT_FALSE(UserData::HasKey("COIN"));
     EXPECT_EQ(UserData::LoadData("COIN", 3), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using UserDataCountsTest = UserDataTest;
+
+// Counts rise by whole steps, never past the top of an int, and never read below 0.
+TEST_F(UserDataCountsTest, CountsStopAtTheTopAndNeverReadBelowZero) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        bool stored;
+        int value;
+        int amount;
+        int expected;
+    } cases[] = {
+        {"nothing stored", false, 0, 1, 1},
+        {"a step", true, 41, 1, 42},
+        {"the top", true, kTop, 1, kTop},
+        {"a big step near the top", true, kTop - 5, 1000, kTop},
+        {"a spend", true, 50, -30, 20},
+        {"a spend past zero", true, 10, -30, 0},
+        {"below zero", true, -5, 1, 1},
+        {"the bottom", true, std::numeric_limits<int>::min(), -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Raw().DeleteKey("PLAY_COUNT");
+        if (c.stored) Raw().SetInt("PLAY_COUNT", c.value);
+        EXPECT_EQ(UserData::AddCount("PLAY_COUNT", c.amount), c.expected);
+        EXPECT_EQ(Raw().GetInt("PLAY_COUNT", -1), c.expected);
+    }
+}
+
+TEST_F(UserDataCountsTest, ACountBelowZeroIsReadAndStoredAsZeroWithOneWarning) {
+    EXPECT_EQ(UserData::LoadCount("COIN", 3), 3);  // nothing stored: the default
+    Raw().SetInt("COIN", -40);
+    engine::Log::ClearEntries();
+    EXPECT_EQ(UserData::LoadCount("COIN", 3), 0);
+    EXPECT_EQ(UserData::LoadCount("COIN", 3), 0);
+    EXPECT_EQ(Raw().GetInt("COIN", -1), 0);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning, "COIN is stored as -40"), 1);
 }
 
 }  // namespace

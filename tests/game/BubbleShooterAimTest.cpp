@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "game/BubbleTypes.h"
 #include "game/TutorialGuide.h"
@@ -59,6 +60,35 @@ TEST_F(ShooterTest, ASearchThatMeetsOnlyWallsClearsTheTargetAndTheReleaseFiresNo
     AimAt(90);
     bubbleShooter->PointerUp();
     EXPECT_EQ(bubbleShooter->shootCount, 1);
+}
+
+// A held aim searches again every frame; a search that finds no target says so once, and again only
+// after a target was found and lost once more.
+TEST_F(ShooterTest, AHeldAimThatFindsNoTargetWarnsOnceUntilItFindsOneAgain) {
+    LoadLevel(FilledLevel(6));
+    engine::Log::ClearEntries();
+    const auto lostWarnings = [] { return engine::Log::Count(engine::LogLevel::Warning, "targetCellControl == null"); };
+    for (int loss = 1; loss <= 2; ++loss) {
+        AimAt(90);
+        ASSERT_EQ(TargetNumber(), 389);
+        PointAt(20);  // walls only, as above
+        Step(5);
+        EXPECT_EQ(bubbleShooter->targetCellControl, nullptr);
+        EXPECT_EQ(lostWarnings(), loss) << "loss " << loss;
+    }
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 2) << "nothing else is said while the aim is held";
+}
+
+TEST_F(ShooterTest, ABoardWithNoEmptyCellNearTheAimIsWarnedOnce) {
+    LoadLevel(FilledLevel(64));  // every row of the store is full
+    engine::Log::ClearEntries();
+    AimAt(90);
+    Step(5);
+    EXPECT_EQ(bubbleShooter->targetCellControl, nullptr);
+    // The bubble met, the probe point around which no cell was free, and the lost target: once each.
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 3);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning, "] Cell_"), 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning, "targetCellControl == null"), 1);
 }
 
 TEST_F(ShooterTest, AnAimAtTheLowestAngleTakesNoNewDirection) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "tests/game/MatchFixture.h"
@@ -68,9 +69,10 @@ TEST_F(GoalTest, APixelLevelKeepsItsSquareInView) {
     EXPECT_EQ(manager->bottomCellIndex, 14 * 65);
     EXPECT_EQ(manager->bottomBubbleTransform, &Cell(14 * 65));
 
-    // The editor's landscape view (the editor is not in the game yet: its seam) follows the bubbles.
-    manager->hooks.landscapeMode = [] { return true; };
+    // The editor's landscape view follows the bubbles.
+    EditorStatic::landscapeMode = true;
     manager->CellBoxPositionSet(false);
+    EditorStatic::landscapeMode = false;
     EXPECT_EQ(manager->bottomCellIndex, At(3, 14));
     EXPECT_EQ(manager->bottomBubbleTransform, &Cell(At(3, 0)));
 }

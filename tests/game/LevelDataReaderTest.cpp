@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "editor/LevelFileWriter.h"
 #include "game/LevelDataReader.h"
 
 namespace {
 
-// A well-formed level file with one column's value replaced.
+constexpr int kWidth = 11, kHeight = 2;
+
+// A CELL text for the board of FileWith: `first`, then plain bubbles, `count` codes in all.
+std::string Board(const std::vector<std::string>& first, int count = kWidth * kHeight) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += ';';
+        text += i < static_cast<int>(first.size()) ? first[static_cast<std::size_t>(i)] : "O-1-11x";
+    }
+    return text;
+}
+
+// A well-formed level file of kWidth x kHeight with one column's value replaced.
 std::string FileWith(const std::string& column, const std::string& value) {
     LevelData level;
-    level.gridX = 11;
-    level.gridY = 64;
-    level.cells.assign(3, CellCode{true, -1, -1, 1, -1});
+    level.gridX = kWidth;
+    level.gridY = kHeight;
+    level.cells.assign(kWidth * kHeight, CellCode{true, -1, -1, 1, -1});
     level.bubbleCount = 20;
     level.launchColors = {1, 2};
     level.starScore = {10, 20, 30};
@@ -59,13 +74,20 @@ TEST(LevelDataReaderTest, MalformedFilesAreRefusedWithTheirReason) {
     const Malformed cases[] = {
         {"empty file", "", "no data row"},
         {"header only", "LEVEL,CELL\n", "no data row"},
-        {"short cell code", FileWith("CELL", "O-1-10x;O-1-10"), "not 7 characters"},
-        {"non-digit colour", FileWith("CELL", "O-1-1Ax"), "colour digit"},
-        {"colour above pink", FileWith("CELL", "O-1-16x"), "colour digit"},
-        {"unknown base kind", FileWith("CELL", "O05-10x"), "base kind"},
-        {"unknown overlay kind", FileWith("CELL", "O-1300x"), "overlay kind"},
-        {"bad bubble flag", FileWith("CELL", "Q-1-10x"), "'O' or 'X'"},
-        {"two-colour bubble without its second colour", FileWith("CELL", "O02-13x"), "second colour"},
+        {"short cell code", FileWith("CELL", Board({"O-1-10x", "O-1-10"})), "not 7 characters"},
+        {"non-digit colour", FileWith("CELL", Board({"O-1-1Ax"})), "colour digit"},
+        {"colour above pink", FileWith("CELL", Board({"O-1-16x"})), "colour digit"},
+        {"unknown base kind", FileWith("CELL", Board({"O05-10x"})), "base kind"},
+        {"unknown overlay kind", FileWith("CELL", Board({"O-1300x"})), "overlay kind"},
+        {"bad bubble flag", FileWith("CELL", Board({"Q-1-10x"})), "'O' or 'X'"},
+        {"two-colour bubble without its second colour", FileWith("CELL", Board({"O02-13x"})), "second colour"},
+        // More codes than the board has cells (counted before any is read), shots the top bar cannot show.
+        {"a code past the grid", FileWith("CELL", Board({}, kWidth * kHeight + 1)), "CELL holds 23 codes, not the 22 of GRID_X 11 x GRID_Y 2"},
+        {"a million codes", FileWith("CELL", Board({}, 1000000)), "CELL holds 1000000 codes, not the 22"},
+        {"fewer than no shots", FileWith("BUBBLE_COUNT", "-1"), "BUBBLE_COUNT -1 is outside 0 to 999"},
+        {"more shots than the top bar shows", FileWith("BUBBLE_COUNT", "1073741824"), "BUBBLE_COUNT 1073741824 is outside 0 to 999"},
+        // The quote opens LEVEL and never closes: everything after it is one field.
+        {"an unclosed quote", FileWith("LEVEL", "\"1"), "line 2: a quoted field never closes"},
         {"ITEM shorter than 5", FileWith("ITEM", "OOOO"), "ITEM"},
         {"ITEM with another letter", FileWith("ITEM", "OOOOA"), "ITEM"},
         {"REWARD_ITEM shorter than 5", FileWith("REWARD_ITEM", "x001"), "REWARD_ITEM"},
@@ -92,27 +114,56 @@ TEST(LevelDataReaderTest, MalformedFilesAreRefusedWithTheirReason) {
     }
 }
 
+// What reads but cannot be played: the editor keeps such drafts, the game refuses them.
+TEST(LevelDataReaderTest, TheGamePlaysOnlyAFullBoardWithABubble) {
+    std::vector<std::string> lone(kWidth * kHeight, "X-1-10x");
+    lone.back() = "O-1-12x";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;  // "" when it can be played
+    } cases[] = {
+        {"a full board", FileWith("CELL", Board({})), ""},
+        {"one bubble", FileWith("CELL", Board(lone)), ""},
+        {"a code short of the grid", FileWith("CELL", Board({}, kWidth * kHeight - 1)), "CELL holds 21 codes, not the 22 of GRID_X 11 x GRID_Y 2"},
+        {"no codes", FileWith("CELL", ""), "CELL holds 0 codes, not the 22"},
+        {"a size without its codes", FileWith("GRID_Y", "3"), "CELL holds 22 codes, not the 33 of GRID_X 11 x GRID_Y 3"},
+        {"no bubble", FileWith("CELL", Board(std::vector<std::string>(kWidth * kHeight, "X-1-10x"))), "CELL holds no bubble"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelData level;
+        std::string error;
+        ASSERT_TRUE(LevelDataReader::ParseText(c.text, level, error)) << error;
+        EXPECT_EQ(LevelDataReader::Playable(level, error), !*c.reason);
+        if (*c.reason) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(LevelDataReaderTest, WellFormedVariantsRead) {
     LevelData level;
     std::string error;
-    ASSERT_TRUE(LevelDataReader::ParseText(FileWith("CELL", ""), level, error)) << error;
-    EXPECT_TRUE(level.cells.empty());  // an empty board
     ASSERT_TRUE(LevelDataReader::ParseText(FileWith("BUBBLE_COLOR", "x"), level, error)) << error;
     EXPECT_TRUE(level.launchColors.empty());
-    ASSERT_TRUE(LevelDataReader::ParseText(Without("GRID_X"), level, error)) << error;
+    // Without a size the level is 11 x 64.
+    std::string noSize = Without("GRID_X");
+    noSize.replace(noSize.find(Board({})), Board({}).size(), Board({}, 11 * 64));
+    ASSERT_TRUE(LevelDataReader::ParseText(noSize, level, error)) << error;
     EXPECT_FALSE(level.hasGridSize);
-    ASSERT_TRUE(LevelDataReader::ParseText(FileWith("GRID_X", "64"), level, error)) << error;
-    EXPECT_EQ(level.gridX, 64);
+    ASSERT_TRUE(LevelDataReader::ParseText(FileWith("BUBBLE_COUNT", "999"), level, error)) << error;
+    EXPECT_EQ(level.bubbleCount, 999);
     // Stones ignore their colour digit, but it must still be a colour.
-    ASSERT_TRUE(LevelDataReader::ParseText(FileWith("CELL", "O00-13x"), level, error)) << error;
+    ASSERT_TRUE(LevelDataReader::ParseText(FileWith("CELL", Board({"O00-13x"})), level, error)) << error;
     EXPECT_EQ(level.cells[0].color0, 3);
 }
 
-TEST(LevelDataReaderTest, MissingFileIsRefused) {
+TEST(LevelDataReaderTest, AMissingFileIsRefusedAsMissingNamingIt) {
     LevelData level;
     std::string error;
     EXPECT_FALSE(LevelDataReader::ReadFile(PLIMBERRY_TEST_BINARY_DIR "/no/LevelData_1.csv", level, error));
-    EXPECT_NE(error.find("no level file"), std::string::npos);
+    EXPECT_EQ(error, PLIMBERRY_TEST_BINARY_DIR "/no/LevelData_1.csv: no such file");
 }
 
 }  // namespace

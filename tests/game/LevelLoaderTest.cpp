@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/LevelFileWriter.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,7 @@ TEST_F(LevelLoaderTest, ElevenColumnLevelFillsItsColumnsAndHidesTheRest) {
 }
 
 TEST_F(LevelLoaderTest, GridSizeFromTheFile) {
-    LevelData data = MakeLevel(11, 64);
+    LevelData data = MakeLevel(11, 64, Plain(1));
     std::string text = LevelFileWriter::ToText(data);
     // Without GRID_X and GRID_Y the level is 11 x 64.
     std::string noSize = text;
@@ -55,14 +56,14 @@ TEST_F(LevelLoaderTest, GridSizeFromTheFile) {
     EXPECT_EQ(level.gridSizeX, 11);
     EXPECT_EQ(level.gridSizeY, 64);
 
-    ASSERT_TRUE(Load(MakeLevel(15, 64)).loaded);
+    ASSERT_TRUE(Load(MakeLevel(15, 64, Plain(1))).loaded);
     EXPECT_TRUE(level.isPixelLevel);
     EXPECT_EQ(Cell(14).IsShown(), true);
     EXPECT_EQ(Cell(15).IsShown(), false);
 }
 
 TEST_F(LevelLoaderTest, KindsAreRecordedOnceInStoreOrderWithCountersAsFive) {
-    LevelData data = MakeLevel(11, 64);
+    LevelData data = MakeLevel(11, 64, Plain(1));
     data.cells[3] = CellCode{true, -1, 8, 1, -1};   // counter showing 4
     data.cells[5] = CellCode{true, 4, -1, 0, -1};   // cloud
     data.cells[9] = CellCode{true, -1, 7, 2, -1};   // counter showing 3
@@ -84,13 +85,13 @@ TEST_F(LevelLoaderTest, KindsAreRecordedOnceInStoreOrderWithCountersAsFive) {
     EXPECT_EQ(Cell(5).colorNumber[0], -1);        // a cloud has no colour
     EXPECT_EQ(Cell(3).countBubbleLabel, "4");
     // A second load does not keep the first level's lists.
-    ASSERT_TRUE(Load(MakeLevel(11, 64)).loaded);
+    ASSERT_TRUE(Load(MakeLevel(11, 64, Plain(1))).loaded);
     EXPECT_TRUE(pool->counterCellControlPool.empty());
     EXPECT_TRUE(level.usedSpecialNum_1.empty());
 }
 
 TEST_F(LevelLoaderTest, ShotsColoursStarsItemsAndRewards) {
-    LevelData data = MakeLevel(11, 64);
+    LevelData data = MakeLevel(11, 64, Plain(1));
     data.bubbleCount = 27;
     data.launchColors = {0, 1, 2, 5};
     data.starScore = {1000, 2000, 3000};
@@ -120,11 +121,10 @@ TEST_F(LevelLoaderTest, ShotsColoursStarsItemsAndRewards) {
 TEST_F(LevelLoaderTest, GrownRowsAreOpenBoardForTheNextLevel) {
     CellStore::AddRows(*pool, grid, CellStore::kAddRows);
     Cell(64 * 64 + 2).BubbleOn = true;  // a bubble that landed in a grown row during the last level
-    LevelData data = MakeLevel(11, 64);
-    data.cells.resize(11 * 10);  // a CELL text shorter than the grid
+    LevelData data = MakeLevel(11, 10, Plain(1));  // a level of 10 rows
     ASSERT_TRUE(Load(data).loaded);
     EXPECT_TRUE(Cell(9 * 64 + 3).IsShown());
-    EXPECT_FALSE(Cell(10 * 64 + 3).IsShown());  // beyond the codes, inside the first 64 rows: hidden
+    EXPECT_FALSE(Cell(10 * 64 + 3).IsShown());  // beyond the level's rows, inside the first 64 rows: hidden
     EXPECT_FALSE(Cell(63 * 64 + 3).IsShown());
     for (int row : {64, 67}) {
         EXPECT_TRUE(Cell(row * 64 + 2).IsShown()) << row;
@@ -143,17 +143,26 @@ TEST_F(LevelLoaderTest, RefusedLevelLeavesTheBoardAsItWas) {
     EXPECT_EQ(level.fileName, before.fileName);
     EXPECT_TRUE(Cell(0).BubbleOn);
     EXPECT_EQ(Cell(0).colorNumber[0], 2);
+
+    // Files that read but that the game cannot play: a board with no bubble, one with a code missing.
+    LevelData shortBoard = MakeLevel(11, 64, Plain(3));
+    shortBoard.cells.pop_back();
+    for (const auto& [unplayable, reason] : {std::pair{MakeLevel(11, 64), "CELL holds no bubble"},
+                                             std::pair{shortBoard, "CELL holds 703 codes, not the 704"}}) {
+        result = Load(unplayable);
+        EXPECT_FALSE(result.loaded);
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+        EXPECT_EQ(Cell(0).colorNumber[0], 2);
+    }
 }
 
 TEST_F(LevelLoaderTest, MissingLevelFileIsRefused) {
     engine::Application::SetPaths({PLIMBERRY_TEST_BINARY_DIR "/no-data", PLIMBERRY_TEST_BINARY_DIR "/no-resources", ""});
     LevelSetResult result = LevelLoader::LevelSet(9999, true, level, shooter, *pool);
     EXPECT_FALSE(result.loaded);
-    EXPECT_NE(result.error.find("no data row"), std::string::npos) << result.error;
-    const auto& log = engine::Log::Entries();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const engine::LogEntry& e) {
-        return e.level == engine::LogLevel::Error && e.text.find("LevelData_9999 : the level file has no data row") != std::string::npos;
-    }));
+    // Missing, not "no data row", and named.
+    EXPECT_EQ(result.error, PLIMBERRY_TEST_BINARY_DIR "/no-resources/LevelData/LevelData_9999.csv: no such file");
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "LevelData_9999.csv: no such file"), 1);
 }
 
 }  // namespace

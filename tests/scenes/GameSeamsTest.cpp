@@ -88,7 +88,6 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
             {"GameManager.startUpHooks.backButtonPanelReward", "GameManager.startUpHooks.backButtonPanelTrophy",
              "UserData.hooks.trophyManagerInitialize"});
         add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
-        add("the level editor's device simulation (EditorStatic)", {"CellManager.hooks.landscapeMode"});
         add("the cells' booster-preview outlines and the rainbow's preview",
             {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
         add("the content client (ServerClient)", {"UserData.hooks.serverClientIsInitialized"});

@@ -21,6 +21,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/CSVReader.h"
+#include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
@@ -195,6 +196,23 @@ TEST_F(LevelPlayTest, ReleasingFiresAtTheOutlinedCellAndTheShotComesToRestThere)
     for (int frame = 0; frame < kStartFrameLimit && !Ready(); ++frame) Step();
     ASSERT_TRUE(Ready());
     EXPECT_EQ(shooter->bubbleColorNum[0], nextColor);
+}
+
+// The developer start skips the scene's start-up: a clear still adds its reward to the coins the player
+// has, and leaves the boosters they had.
+TEST_F(LevelPlayTest, AClearAfterTheDeveloperStartAddsItsRewardToThePlayersCoins) {
+    constexpr int kCoinLevel = 10, kReward = 50;  // the shipped level 10 pays 50 coins on its first clear
+    UserData::SaveData("CLEAR_LEVEL", kCoinLevel - 1);
+    UserData::SaveData("COIN", 500);
+    UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_1", 7);
+    ASSERT_NO_FATAL_FAILURE(StartLevel(kCoinLevel));
+    EXPECT_EQ(game->coin, 500);
+    game->LevelClear();
+    for (int frame = 0; frame < kStartFrameLimit && UserData::LoadData("COIN", 0) == 500; ++frame) Step();
+    EXPECT_EQ(UserData::LoadData("COIN", 0), 500 + kReward);
+    EXPECT_EQ(game->coin, 500 + kReward);
+    EXPECT_EQ(UserData::LoadData("SPECIAL_BUBBLE_ITEMCOUNT_1", 0), 7);
+    EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), kCoinLevel);
 }
 
 }  // namespace

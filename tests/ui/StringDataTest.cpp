@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "foundation/CsvValue.h"
@@ -58,7 +61,7 @@ TEST_F(StringDataTest, CellsStayTheTextsTheyAre) {
     EXPECT_EQ(table.Cell(3, korean, english), "Two\nlines");
 }
 
-TEST_F(StringDataTest, AShortRowShowsEnglishAndALineWithoutKeyTakesNoIndex) {
+TEST_F(StringDataTest, AShortRowShowsEnglishOrItsKeyAndALineWithoutKeyTakesNoIndex) {
     UseTable(
         "KEY,한국어,영어,태국어\n"
         "LANGUAGE,한국어,English,ไทย\n"
@@ -72,20 +75,49 @@ TEST_F(StringDataTest, AShortRowShowsEnglishAndALineWithoutKeyTakesNoIndex) {
     manager->Initialize();
     ASSERT_EQ(manager->currentLanguage, LanguageManager::kThai);
     EXPECT_EQ(manager->localizingCount, 4);
-    EXPECT_EQ(manager->gameString, (std::vector<std::string>{"ก", "B", "ค", ""}));
+    EXPECT_EQ(manager->gameString, (std::vector<std::string>{"ก", "B", "ค", "T003"}));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "line 4 (T001) has 3 of 4 fields"));
 
     manager->LanguageSet(0);
     EXPECT_EQ(manager->gameString, (std::vector<std::string>{"가", "나", "다", "라"}));
 }
 
-TEST_F(StringDataTest, AMissingTableIsLoggedAndLeavesNoTexts) {
-    UseResources(PLIMBERRY_TEST_BINARY_DIR "/no-such-resources");
-    manager->Initialize();
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "lines : Empty !!"));
-    EXPECT_EQ(manager->localizingCount, 0);
-    EXPECT_TRUE(manager->languageReady);
-    EXPECT_THROW(manager->GetText(0), std::out_of_range);
+// A table the game cannot read its texts from: the file is named once in the log, every text shows its key
+// (or, for a row that ends early, its English or its key), and nothing stops.
+TEST_F(StringDataTest, AMissingEmptyOrShortTableShowsKeysAndIsNamedOnce) {
+    const std::string header = "KEY,한국어,영어\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> table;  // none: no file
+        const char* logged;                // in the one error, which names the file
+        std::vector<std::string> texts;    // texts 0 to 2
+    } cases[] = {
+        {"missing", std::nullopt, "StringData.csv (no such file)", {"T000", "T001", "T002"}},
+        {"empty", "", "StringData.csv (empty)", {"T000", "T001", "T002"}},
+        {"header only", header, "StringData.csv (holds no text row)", {"T000", "T001", "T002"}},
+        {"header without a line break", "KEY,한국어,영어", "StringData.csv (holds only its header line)", {"T000", "T001", "T002"}},
+        {"language row only", header + "LANGUAGE,한국어,English\n", "StringData.csv (holds no text row)", {"T000", "T001", "T002"}},
+        {"short", header + "LANGUAGE,한국어,English\nT000,가,A\nT001,나\n", "StringData.csv has 2 texts, none for T002",
+         {"A", "T001", "T002"}},
+        {"a row that ends at its key", header + "LANGUAGE,한국어,English\nT000\nT001,나,B\nT002,다,C\n",
+         "StringData.csv has 3 texts, none for T150", {"T000", "B", "C"}},
+        {"too large", header + std::string(engine::Resources::kMaxTextBytes, 'x'), "bytes, more than the", {"T000", "T001", "T002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = PLIMBERRY_TEST_BINARY_DIR "/language-test-resources";
+        engine::Files::Delete(folder + "/StringData.csv");
+        if (c.table) UseTable(*c.table);
+        else UseResources(folder);
+        engine::Log::ClearEntries();
+        manager->Initialize();
+        EXPECT_TRUE(manager->languageReady);
+        for (int i = 0; i < static_cast<int>(c.texts.size()); ++i) EXPECT_EQ(manager->GetText(i), c.texts[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(manager->GetText(150), "T150");
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, c.logged), 1);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, folder + "/StringData.csv"), 1) << "the file is named";
+    }
 }
 
 }  // namespace

@@ -491,14 +491,15 @@ using TutorialPaintingTest = EngineTest;
 
 TEST_F(TutorialPaintingTest, EveryKindHasAPictureOfItsOwn) {
     // No two kinds alike: the counters show their numbers, the combined covers their layers.
-    std::set<std::vector<unsigned char>> seen;
+    // The samples are kept as strings: g++ 12 at -O2 warns falsely about the memcmp of ordered byte vectors.
+    std::set<std::string> seen;
     for (const scenes::PaintedSprite& painted : scenes::PaintTutorialSprites()) {
         const engine::PixelImage image = painted.canvas.ToImage();
-        std::vector<unsigned char> pixels;
+        std::string pixels;
         for (int y = 0; y < image.height; y += 2)
             for (int x = 0; x < image.width; x += 2) {
                 const engine::Color32 p = image.At(x, y);
-                pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+                for (const unsigned char channel : {p.r, p.g, p.b, p.a}) pixels.push_back(static_cast<char>(channel));
             }
         EXPECT_TRUE(seen.insert(pixels).second) << painted.name << " looks like another kind";
     }

@@ -104,6 +104,25 @@ TEST_F(RaycastTest, MovedCollidersAreSeenAfterASyncOrTheNextFrame) {
     EXPECT_NEAR(Physics2D::Raycast({0, 0}, {1, 0}).distance, 6.5f, 1e-5f);
 }
 
+// A pooled copy carried by a body: switched off it is met by nothing, wherever it stands; switched on again
+// at another place it is met there at once, in the same frame, by rays and overlaps alike.
+TEST_F(RaycastTest, APooledBodySwitchedOnIsMetWhereItNowStands) {
+    const int on = 1 << kCellOn;  // the diamond above stands on another layer
+    CircleCollider2D* copy = Circle("Copy", {0, 3});
+    copy->gameObject()->AddComponent<Rigidbody2D>();
+    Physics2D::Current().SyncTransforms();
+    EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}, 1000, on).collider), "Copy");
+    copy->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 1000, on));
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 3}, 0.1f), nullptr);
+    copy->transform()->localPosition = {0, 2, 0};  // moved while off, as a pool places a copy
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 1000, on));
+    copy->gameObject()->SetActive(true);
+    EXPECT_NEAR(Physics2D::Raycast({0, 0}, {0, 1}, 1000, on).distance, 1.5f, 1e-5f);
+    EXPECT_EQ(NameOf(Physics2D::OverlapCircle({0, 2}, 0.1f)), "Copy");
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 3}, 0.1f), nullptr);
+}
+
 TEST_F(RaycastTest, BoardChangesBetweenFramesAreSeen) {
     Collider2D* bubble = Physics2D::Raycast({0, 0}, {1, 0}).collider;
     ASSERT_NE(bubble, nullptr);

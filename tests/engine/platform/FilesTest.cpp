@@ -2,11 +2,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -75,6 +83,82 @@ TEST_F(FilesTest, WritesThatCannotLandFailCleanly) {
     EXPECT_FALSE(Files::WriteAllText(folder / "missing/save.json", "x"));  // no such folder
     EXPECT_TRUE(Files::IsDirectory(folder / "a-folder"));
     EXPECT_EQ(Files::ListFiles(folder.path()), std::vector<std::string>{});
+}
+
+// What may stand at a path the game writes to (a screenshot, a save, a level file) besides a regular file.
+// Each is left exactly as it was: replacing it would turn a device into a picture file, or a link into a copy.
+struct NonFileCase {
+    const char* name;
+    const char* kind;  // as the refusal names it
+    std::function<bool(const std::string& path, const std::string& folder)> make;
+};
+
+bool MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+TEST_F(FilesTest, AWriteLeavesWhatIsNotARegularFileAsItIsAndSaysWhatItIs) {
+    const NonFileCase cases[] = {
+        {"fifo", "a FIFO", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"link to a file", "a symbolic link",
+         [](const std::string& p, const std::string& f) {
+             return Files::WriteAllText(f + "/target.txt", "kept") && ::symlink("target.txt", p.c_str()) == 0;
+         }},
+        {"dangling link", "a symbolic link", [](const std::string& p, const std::string&) { return ::symlink("nowhere", p.c_str()) == 0; }},
+        {"socket", "a socket", [](const std::string& p, const std::string&) { return MakeSocket(p); }},
+        {"folder", "a folder", [](const std::string& p, const std::string&) { return Files::CreateDirectories(p); }},
+        // The kind that /dev/full is; only root may make one.
+        {"character device", "a character device",
+         [](const std::string& p, const std::string&) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0; }},
+    };
+    for (const NonFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::TempFolder place;
+        const std::string path = place / "shot.png";
+        if (!c.make(path, place.path())) {
+            ASSERT_EQ(std::string(c.name), "character device") << "could not make the " << c.name;
+            continue;  // not root: no device to try
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        EXPECT_EQ(Files::OtherThanAFile(path), c.kind);
+
+        engine::Log::ClearEntries();
+        EXPECT_FALSE(Files::WriteAllText(path, "picture"));
+        EXPECT_FALSE(Files::WriteAllBytes(path, std::vector<uint8_t>{1, 2, 3}));
+        EXPECT_FALSE(Files::Copy(place / "target.txt", path));
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (Files::Exists(place / "target.txt")) {
+            EXPECT_EQ(Files::ReadAllText(place / "target.txt"), "kept");
+        }
+        const auto& log = engine::Log::Entries();
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().text.find(path), std::string::npos) << log.back().text;
+        EXPECT_NE(log.back().text.find(c.kind), std::string::npos) << log.back().text;
+    }
+}
+
+TEST_F(FilesTest, ReadsTakeRegularFilesWithinTheirLimitOnly) {
+    ASSERT_TRUE(Files::WriteAllText(folder / "level.csv", std::string(1000, 'a')));
+    EXPECT_EQ(Files::ReadAllText(folder / "level.csv", 1000)->size(), 1000u);
+    EXPECT_EQ(Files::ReadAllText(folder / "level.csv", 999), std::nullopt);
+    EXPECT_EQ(Files::ReadAllBytes(folder / "level.csv", 10), std::nullopt);
+    // A FIFO with no writer would block the game for ever.
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Files::ReadAllText(folder / "pipe"), std::nullopt);
+    EXPECT_EQ(Files::OtherThanAFile(folder / "level.csv"), "");
+    EXPECT_EQ(Files::OtherThanAFile(folder / "missing"), "");
 }
 
 TEST_F(FilesTest, CopyReplacesTheTargetAndNeedsARealSource) {

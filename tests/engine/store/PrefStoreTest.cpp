@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/store/PlayerPrefs.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -128,6 +129,23 @@ TEST_P(PrefStoreTest, DeleteAllEmptiesTheStoreAndItStaysUsable) {
     for (const char* key : {"A", "B", "C"}) EXPECT_FALSE(store->HasKey(key)) << key;
     store->SetInt("A", 4);
     EXPECT_EQ(store->GetInt("A", 0), 4);
+}
+
+TEST_P(PrefStoreTest, KeysAreListedByTheirBeginning) {
+    for (const char* key : {"Usedinfo_Level_12", "Usedinfo_Level_Summary", "Usedinfo_Level_3", "Usedinfo_Jigsaw_3",
+                            "usedinfo_level_4", "Usedinfo_Level", "Usedinfo_Level_%", "COIN"})
+        store->SetString(key, "x");
+    store->SetInt("Usedinfo_Level_7", 1);
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(store->KeysStartingWith("Usedinfo_Level_"),
+              (Keys{"Usedinfo_Level_%", "Usedinfo_Level_12", "Usedinfo_Level_3", "Usedinfo_Level_7", "Usedinfo_Level_Summary"}));
+    // Pattern characters of SQL are plain characters here.
+    EXPECT_EQ(store->KeysStartingWith("Usedinfo_Level_%"), Keys{"Usedinfo_Level_%"});
+    EXPECT_EQ(store->KeysStartingWith("Usedinfo%"), Keys{});
+    EXPECT_EQ(store->KeysStartingWith("Nothing"), Keys{});
+    store->DeleteKey("Usedinfo_Level_3");
+    EXPECT_EQ(store->KeysStartingWith("Usedinfo_J"), Keys{"Usedinfo_Jigsaw_3"});
+    EXPECT_EQ(store->KeysStartingWith("Usedinfo_Level_").size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefStoreTest, testing::Values("memory", "file"),

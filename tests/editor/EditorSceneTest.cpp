@@ -1,0 +1,247 @@
+// The level editor in its scene, driven as the author drives it: the first level on a grid that is there
+// from the start, painting with each tool, the keys (which leave text fields alone), the move between
+// levels with the save question, the grid tools and the save of a level the game can play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "editor/GridAmountTool.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/Format.h"
+#include "game/LevelDataReader.h"
+#include "tests/editor/EditorSceneFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::ScriptedInput;
+
+int Painted(const EditorManager& editor) {
+    return static_cast<int>(std::count_if(editor.cellData.begin(), editor.cellData.end(), [](const CellCode& c) { return c.bubbleOn; }));
+}
+
+TEST_F(EditorSceneTest, TheEditorOpensOnTheFirstLevelWithItsGridBuilt) {
+    Open();
+    EditorManager& editor = *Editor();
+    EXPECT_EQ(editor.status.text, "레벨 1 로드 성공!\n크기 : 11 x 64");
+    EXPECT_EQ(editor.level, 1);
+    ASSERT_EQ(editor.cellControlPool.size(), 704u);
+    EXPECT_EQ(Cell(703)->cellNumber, 703);
+    EXPECT_EQ(Cell(703)->gameObject()->name, "CELL_703");
+    EXPECT_TRUE(Cell(12)->BubbleOn);
+    EXPECT_EQ(Cell(12)->colorNumber[0], 0);
+    EXPECT_FALSE(Cell(13)->BubbleOn);
+    EXPECT_EQ(editor.displayCount[0], 3);
+    EXPECT_FALSE(editor.levelEdit);
+    EXPECT_TRUE(CSVReader::isLevelEditor);
+}
+
+TEST_F(EditorSceneTest, TheEditorReopensTheLevelLastTested) {
+    EditorStatic::testLevel = 2;
+    Open();
+    EXPECT_EQ(Editor()->level, 2);
+    EXPECT_EQ(Editor()->cellData[3].baseKind, 0);
+}
+
+TEST_F(EditorSceneTest, ThePenPaintsTheBrushAndTheRightButtonEmpties) {
+    Open();
+    EditorManager& editor = *Editor();
+    Click(Control("Colour_4"));
+    ClickCell(30);
+    EXPECT_EQ(editor.cellData[30], (CellCode{true, -1, -1, 4, -1}));
+    EXPECT_TRUE(Cell(30)->BubbleOn);
+    EXPECT_TRUE(editor.levelEdit);
+    EXPECT_EQ(editor.levelLabelColor, EditorStatusColor::Yellow);
+    ClickCell(30, 1);
+    EXPECT_FALSE(editor.cellData[30].bubbleOn);
+    // Two more brush positions: the centre's neighbours left and right.
+    Click(Control("Brush_13"));
+    Click(Control("Brush_15"));
+    EXPECT_EQ(editor.palette.currentCursorCount, 3);
+    ClickCell(40);
+    for (int cell : {39, 40, 41}) EXPECT_TRUE(editor.cellData[static_cast<std::size_t>(cell)].bubbleOn) << cell;
+    EXPECT_EQ(Painted(editor), 3 + 3);
+    // A quick click, down and up within one frame, paints as well.
+    ScriptedInput::PointerMove(ScreenOf(80));
+    Step();
+    const int frame = engine::Time::frameCount() + 1;
+    ScriptedInput::PointerDown(ScreenOf(80), frame);
+    ScriptedInput::PointerUp(ScreenOf(80), frame);
+    Step(2);
+    EXPECT_TRUE(editor.cellData[80].bubbleOn);
+}
+
+TEST_F(EditorSceneTest, TheBucketFillsTheJoinedEqualCells) {
+    Open();
+    EditorManager& editor = *Editor();
+    Key(KeyCode::W);
+    EXPECT_EQ(editor.currentTool, DrawingTool::BUCKET);
+    Click(Control("Colour_2"));
+    // The two yellow bubbles at the roof's left are one region; the red bubble below them is not in it.
+    ClickCell(0);
+    EXPECT_EQ(editor.cellData[0].color0, 2);
+    EXPECT_EQ(editor.cellData[1].color0, 2);
+    EXPECT_EQ(editor.cellData[12].color0, 0);
+    EXPECT_EQ(editor.displayCount[5], 2);  // green
+    // Every empty cell joins the others: one click fills the rest of the grid.
+    ClickCell(300);
+    EXPECT_EQ(Painted(editor), 704);
+}
+
+TEST_F(EditorSceneTest, TheLineRunsFromThePressToTheRelease) {
+    Open();
+    EditorManager& editor = *Editor();
+    Key(KeyCode::E);
+    ScriptedInput::PointerMove(ScreenOf(22));
+    Step();
+    ScriptedInput::PointerDown(ScreenOf(22));
+    Step(2);
+    ScriptedInput::PointerMove(ScreenOf(27));
+    Step(2);
+    EXPECT_GE(editor.targetCellControlPool.size(), 6u);  // the line is outlined before it is drawn
+    ScriptedInput::PointerUp(ScreenOf(27));
+    Step(2);
+    for (int cell = 22; cell <= 27; ++cell) EXPECT_TRUE(editor.cellData[static_cast<std::size_t>(cell)].bubbleOn) << cell;
+    EXPECT_FALSE(editor.cellData[21].bubbleOn);
+    EXPECT_FALSE(editor.cellData[28].bubbleOn);
+}
+
+TEST_F(EditorSceneTest, ShiftAndTheCopyToolTakeACellIntoThePalette) {
+    Open();
+    EditorManager& editor = *Editor();
+    ScriptedInput::KeyDown(KeyCode::LeftShift);
+    ClickCell(0);  // yellow
+    ScriptedInput::KeyUp(KeyCode::LeftShift);
+    Step();
+    EXPECT_EQ(editor.palette.colorNumber_0, 1);
+    EXPECT_TRUE(editor.colorCellToggle_0[1]->isOn());
+    EXPECT_FALSE(editor.levelEdit);  // nothing was painted
+    Click(Control("Copy"));
+    ClickCell(12);  // red
+    EXPECT_EQ(editor.palette.colorNumber_0, 0);
+    EXPECT_EQ(editor.cellData[12].color0, 0);
+}
+
+TEST_F(EditorSceneTest, TheToolKeysAndArrowsLeaveATextFieldAlone) {
+    Open();
+    EditorManager& editor = *Editor();
+    Click(editor.dataInputFieldView[8]->gameObject());  // the mission rate takes any character
+    ASSERT_TRUE(editor.IsTyping());
+    Key(KeyCode::W);
+    Key(KeyCode::RightArrow);
+    EXPECT_EQ(editor.currentTool, DrawingTool::PEN);
+    EXPECT_EQ(editor.level, 1);
+    Key(KeyCode::Return);  // the field lets go of the keyboard
+    ASSERT_FALSE(editor.IsTyping());
+    Key(KeyCode::W);
+    EXPECT_EQ(editor.currentTool, DrawingTool::BUCKET);
+}
+
+TEST_F(EditorSceneTest, ReturnInTheLevelNumberAsksBeforeDroppingChanges) {
+    Open();
+    EditorManager& editor = *Editor();
+    ClickCell(50);
+    ASSERT_TRUE(editor.levelEdit);
+    Click(editor.targetLevelInput->gameObject());
+    ScriptedInput::KeyPress(KeyCode::Backspace);
+    Step(2);
+    ScriptedInput::Text("2");
+    Step(2);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(editor.askSaveWindow->activeSelf());
+    EXPECT_EQ(editor.level, 1);
+    Click(Control("Don't save"));
+    EXPECT_EQ(editor.level, 2);
+    EXPECT_FALSE(editor.askSaveWindow->activeSelf());
+    EXPECT_FALSE(editor.levelEdit);
+}
+
+TEST_F(EditorSceneTest, ArrowsMoveBetweenLevelsAndLeftAltMovesTheLevel) {
+    Open();
+    EditorManager& editor = *Editor();
+    Key(KeyCode::LeftArrow);
+    EXPECT_EQ(editor.status, EditorStatus::Yellow("처음 레벨입니다."));
+    ScriptedInput::KeyDown(KeyCode::LeftAlt);
+    Key(KeyCode::RightArrow);
+    ScriptedInput::KeyUp(KeyCode::LeftAlt);
+    Step();
+    EXPECT_EQ(editor.level, 1);
+    EXPECT_TRUE(editor.cellData[2].bubbleOn);  // the roof's two yellow bubbles, two columns on
+    EXPECT_FALSE(editor.cellData[0].bubbleOn);
+    EXPECT_TRUE(editor.levelEdit);
+    Key(KeyCode::RightArrow);
+    EXPECT_TRUE(editor.askSaveWindow->activeSelf());
+}
+
+TEST_F(EditorSceneTest, TheCounterKeysChangeOnlyACountersValue) {
+    Open();
+    EditorManager& editor = *Editor();
+    Key(KeyCode::UpArrow);
+    EXPECT_EQ(editor.palette.countBubbleCount, 1);  // no counter chosen
+    Click(Control("Overlay_6"));
+    for (int i = 0; i < 10; ++i) Key(KeyCode::UpArrow);
+    EXPECT_EQ(editor.palette.countBubbleCount, 9);
+    EXPECT_NE(editor.status.text, "카운트 버블은 9 이하 이어야 합니다");  // the key stops at 9 without a word
+    EXPECT_EQ(editor.palette.specialNumber_1, 13);
+    EXPECT_EQ(editor.countBubbleLabel->text, "9");
+    ClickCell(60);
+    EXPECT_EQ(editor.cellData[60].overlayKind, 13);
+    EXPECT_EQ(Cell(60)->countBubbleLabel, "9");
+}
+
+TEST_F(EditorSceneTest, InsertAndDeleteKeepEachCellsNumberItsPlace) {
+    Open();
+    EditorManager& editor = *Editor();
+    Click(Control("Insert_left"));  // the amount is 2
+    EXPECT_EQ(editor.gridSizeX, 13);
+    EXPECT_EQ(editor.status, EditorStatus::Green("크기 변경 : 13 x 64"));
+    EXPECT_TRUE(editor.cellData[2].bubbleOn);  // the roof's first yellow bubble, two columns on
+    EXPECT_TRUE(Cell(13 + 3)->BubbleOn);       // the red bubble of row 1
+    Click(Control("Delete_right"));
+    Click(Control("Insert_top"));
+    Click(Control("Delete_bottom"));
+    EXPECT_EQ(editor.status, EditorStatus::Green("크기 변경 : 11 x 64"));
+    EXPECT_EQ(editor.gridSizeX, 11);
+    EXPECT_EQ(editor.gridSizeY, 64);
+    ASSERT_EQ(editor.cellControlPool.size(), editor.cellData.size());
+    for (std::size_t i = 0; i < editor.cellControlPool.size(); ++i) {
+        const CellControl_Editor* cell = editor.cellControlPool[i];
+        ASSERT_EQ(cell->cellNumber, static_cast<int>(i));
+        ASSERT_EQ(cell->gameObject()->name, Format("CELL_{0}", i));
+        ASSERT_EQ(cell->StoredCode(), editor.cellData[i]) << i;
+        const engine::Vector2 at = EditorGrid::CellPosition(static_cast<int>(i), 11);
+        ASSERT_EQ(cell->transform()->localPosition.xy(), at) << i;
+    }
+    // The level two rows lower and two columns to the right.
+    EXPECT_EQ(Painted(editor), 3);
+    for (int cell : {2 * 11 + 2, 2 * 11 + 3, 3 * 11 + 3}) EXPECT_TRUE(editor.cellData[static_cast<std::size_t>(cell)].bubbleOn) << cell;
+}
+
+TEST_F(EditorSceneTest, TheSaveWritesWhatTheGameLoadsAndRefusesALevelOverTheBoardsSize) {
+    Open();
+    EditorManager& editor = *Editor();
+    ClickCell(100);
+    Click(Control("Save"));
+    EXPECT_EQ(editor.status, EditorStatus::Green("레벨1 저장 완료!"));
+    EXPECT_FALSE(editor.levelEdit);
+    LevelData saved;
+    std::string error;
+    ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
+    EXPECT_TRUE(saved.cells[100].bubbleOn);
+    EXPECT_EQ(saved.gridX, 11);
+
+    Click(Control("100 x 100"));
+    Click(Control("Resize"));
+    ASSERT_TRUE(StepUntil([&] { return editor.gridSizeX == 100 && !editor.isPopupOn && !editor.cellMaker->isLoading; }));
+    EXPECT_EQ(editor.cellControlPool.size(), 10000u);
+    EXPECT_TRUE(editor.levelEdit);  // the level re-flowed into the new size
+    Click(Control("Save"));
+    EXPECT_EQ(editor.status, EditorStatus::Red("레벨 크기는 최대 64 x 64 입니다."));
+    ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
+    EXPECT_EQ(saved.gridX, 11);  // the file as it was
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The test play: the real game scene loaded beside the editor plays the level as saved, the back key brings
+// the author back to the editor with the edits as they were, and the game scene stays loaded and hidden for
+// the next test; a preload brings it in behind the editor once, however often it is asked for.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Toggle.h"
+#include "game/BubbleShooter.h"
+#include "game/CellControl.h"
+#include "game/CellMaker.h"
+#include "game/CellManager.h"
+#include "game/GameManager.h"
+#include "game/PoolManager.h"
+#include "tests/editor/EditorSceneFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int kPlayLimit = 3000;  // the game's grid, the fade and the camera's way onto the level end well within
+
+class EditorTestPlayTest : public EditorSceneTest {
+protected:
+    GameManager* Game() const { return engine::FindObjectOfType<GameManager>(true); }
+    UIManager* GameUi() const { return engine::FindObjectOfType<UIManager>(true); }
+
+    // The level is on in the game scene and the player may aim and fire.
+    bool Playing() const {
+        const GameManager* game = Game();
+        const BubbleShooter* shooter = game ? game->bubbleShooter : nullptr;
+        return EditorStatic::isGame && shooter && game->inGame && !game->isGameStarting && shooter->shootAble &&
+               !shooter->isShooting && game->cellManager && !game->cellManager->cellMove;
+    }
+    // The game's board cell at the level's row and column (its store is 64 cells wide).
+    bool GameCellHoldsABubble(int row, int column) const {
+        return Game()->poolManager->cellControlPool.at(static_cast<std::size_t>(row * 64 + column))->BubbleOn;
+    }
+    // A test play begins: the level starts anew (a game scene kept from the last test still shows that
+    // one's end), then the player may shoot.
+    void WaitForPlay() {
+        ASSERT_TRUE(StepUntil([this] { return Game() && Game()->isGameStarting; }, kPlayLimit)) << "the level never started";
+        ASSERT_TRUE(StepUntil([this] { return Playing(); }, kPlayLimit)) << "the test play never became playable";
+    }
+    void PlayFromTheTestButton() {
+        Click(Control("Test"));
+        WaitForPlay();
+    }
+    void BackToTheEditor() {
+        Key(engine::KeyCode::Escape);
+        ASSERT_TRUE(StepUntil([] { return !EditorStatic::isGame; }));
+        Step(2);
+    }
+};
+
+TEST_F(EditorTestPlayTest, ATestPlaysTheSavedLevelAndEscapeReturnsToTheEditsUntouched) {
+    Open();
+    EditorManager& editor = *Editor();
+    ClickCell(5);  // row 0, column 5
+    Click(Control("Save"));
+    ASSERT_FALSE(editor.levelEdit);
+    PlayFromTheTestButton();
+    EXPECT_EQ(Game()->level, 1);
+    EXPECT_TRUE(GameCellHoldsABubble(0, 5));
+    EXPECT_TRUE(GameCellHoldsABubble(1, 1));  // the level's red bubble, cell 12 of its 11 columns
+    EXPECT_FALSE(Control("EditorCanvas")->activeSelf());
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+
+    BackToTheEditor();
+    EXPECT_TRUE(Control("EditorCanvas")->activeSelf());
+    EXPECT_TRUE(editor.cellData[5].bubbleOn);
+    EXPECT_TRUE(Cell(5)->BubbleOn);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), GlobalDefine::SCENE_EDITOR);
+    // The game scene is still there, out of sight.
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+    for (const auto& hidden : GameUi()->editorHideObjects) {
+        if (!hidden) continue;
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
+    }
+    EXPECT_FALSE(GameUi()->mainCamera->enabled());
+
+    // An unsaved change asks first; saved, the next test plays it, in the same game scene.
+    ClickCell(7);
+    Click(Control("Test"));
+    ASSERT_TRUE(editor.testAskWindow->activeSelf());
+    Click(Control("Save & test"));
+    WaitForPlay();
+    EXPECT_TRUE(GameCellHoldsABubble(0, 7));
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+    BackToTheEditor();
+    EXPECT_TRUE(editor.cellData[7].bubbleOn);
+    EXPECT_FALSE(editor.levelEdit);
+}
+
+TEST_F(EditorTestPlayTest, ThePreloadBringsTheGameSceneInOnceAndTheTestStartsAtOnce) {
+    Open(true);
+    EditorManager& editor = *Editor();
+    // Asked again while the first preload waits: still one load of the game scene.
+    editor.OnToggle_Preload(true);
+    editor.PreloadGameScene();
+    EXPECT_FALSE(editor.settingsPreloadToggle->interactable);
+    ASSERT_TRUE(StepUntil([&] { return editor.isGameSceneLoaded && !EditorStatic::isPreloading; }, kPlayLimit));
+    Step(5);
+    editor.PreloadGameScene();
+    Step(5);
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+    EXPECT_TRUE(editor.settingsPreloadToggle->interactable);
+    EXPECT_FALSE(editor.loadingIndicator->activeSelf());
+    EXPECT_FALSE(Game()->cellMaker->cellBox->activeSelf());
+    EXPECT_TRUE(Control("EditorCanvas")->activeSelf());
+
+    Click(Control("Test"));
+    Step(3);
+    EXPECT_FALSE(editor.isLoadScene);  // no load: the game scene was there
+    WaitForPlay();
+    EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+}
+
+}  // namespace
