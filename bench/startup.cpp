@@ -5,13 +5,19 @@
 // design, not cost: the manual clock moves half a second a frame (game time at most a third of a second),
 // so each of those waits passes in a frame or a few and only the work of the frames is timed. The loading
 // gauge still fills by a step a frame, as it is drawn; `frames` says how many frames the launch took.
-// Goal: under 300 ms.
+// Each launch runs in a process of its own (forked before anything of the game is made), as a later launch
+// of the app is one: whatever the game makes once per run (its pictures and sounds) is paid every time.
+// Only the process start itself (loading the program, starting SDL) is left out. Goal: under 300 ms.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -71,45 +77,101 @@ bool MainIsInteractive() {
            !game->cellMaker->isLoading;
 }
 
+struct Launch {
+    double seconds = 0;
+    double cpuSeconds = 0;  // of the launch's process: what the launch costs when other programs share the cores
+    int frames = 0;
+    bool interactive = false;
+};
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One launch on the saved progress in `run`, from the engine's start to the main window taking input.
+Launch LaunchToMainWindow(const fs::path& run) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    std::unique_ptr<engine::Engine> engine = MakeEngine(run);
+    engine::ScriptedInput::SetScreenSize({kWidth, kHeight});
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadScene(kTitleScene);
+    Launch launch;
+    for (; launch.frames < kFrameLimit && !MainIsInteractive(); ++launch.frames) engine->Step();
+    launch.interactive = MainIsInteractive();
+    launch.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    launch.cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    return launch;
+}
+
+// The launch in a child process; what it measured comes back through a pipe.
+bool LaunchInChild(const fs::path& run, Launch& launch) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const Launch measured = LaunchToMainWindow(run);
+        const bool written = ::write(pipeEnds[1], &measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
+        ::_exit(written ? 0 : 1);  // the app's teardown is no part of its start
+    }
+    ::close(pipeEnds[1]);
+    const bool read = ::read(pipeEnds[0], &launch, sizeof launch) == static_cast<ssize_t>(sizeof launch);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_LaterLaunchToMainWindow(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    const fs::path data = fs::temp_directory_path() / ("plimberry-bench-startup-" + std::to_string(::getpid()));
+    // The saved data lives in memory where it can: the fast clock has the game store its play time every
+    // other frame (80 times in a launch in which a player's game stores it about five times), and what a
+    // write waiting for the disk costs is the preference store benchmark's to measure.
+    const fs::path memory = "/dev/shm";
+    const fs::path data = (fs::is_directory(memory) ? memory : fs::temp_directory_path()) /
+                          ("plimberry-bench-startup-" + std::to_string(::getpid()));
     fs::remove_all(data);
+    // The build's Resources, with the pictures and sounds it baked, as the app finds them beside itself.
     engine::Application::SetPaths(
-        {data.string(), PLIMBERRY_SOURCE_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
+        {data.string(), PLIMBERRY_BINARY_DIR "/Resources", PLIMBERRY_SOURCE_DIR "/StreamingAssets"});
     CSVReader::isLevelEditor = false;
     CSVReader::levelFolder = "LevelData";
     const fs::path seed = data / "seed";
     SaveProgress(seed);
     engine::OffscreenRenderer renderer(kWidth, kHeight);
     engine::SetCurrentRenderer(&renderer);
-    int frames = 0;
+    // The launch before: it leaves what every start of the game stores, as a player's last session did.
+    Launch launch;
+    if (!LaunchInChild(seed, launch) || !launch.interactive) {
+        state.SkipWithError("the launch before did not reach the main window");
+        return;
+    }
+    double cpuSeconds = 0;
     for (auto _ : state) {
         // Every launch starts from the same saved progress (a launch writes its session counts).
-        state.PauseTiming();
         const fs::path run = data / "run";
         fs::remove_all(run);
         fs::copy(seed, run, fs::copy_options::recursive);
-        state.ResumeTiming();
-
-        std::unique_ptr<engine::Engine> engine = MakeEngine(run);
-        engine::ScriptedInput::SetScreenSize({kWidth, kHeight});
-        scenes::RegisterScenes();
-        engine::SceneManager::LoadScene(kTitleScene);
-        for (frames = 0; frames < kFrameLimit && !MainIsInteractive(); ++frames) engine->Step();
-        if (!MainIsInteractive()) {
+        if (!LaunchInChild(run, launch)) {
+            state.SkipWithError("the launch did not finish");
+            break;
+        }
+        if (!launch.interactive) {
             state.SkipWithError("the main window never became interactive");
             break;
         }
-
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(launch.seconds);
+        cpuSeconds += launch.cpuSeconds;
     }
-    state.counters["frames"] = frames;
+    state.counters["frames"] = launch.frames;
+    state.counters["cpu_ms"] = state.iterations() > 0 ? cpuSeconds * 1e3 / static_cast<double>(state.iterations()) : 0;
     engine::SetCurrentRenderer(nullptr);
     fs::remove_all(data);
 }
-BENCHMARK(BM_LaterLaunchToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaterLaunchToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace

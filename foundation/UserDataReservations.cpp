@@ -4,22 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "foundation/Debug.h"
-#include "foundation/EventDefine.h"
+#include "foundation/EventPeriod.h"
 #include "foundation/Format.h"
 #include "foundation/ServerDefine.h"
 #include "foundation/UsedInfoKinds.h"
 #include "foundation/UserData.h"
+#include "meta/RandomManager.h"
 
 namespace {
-
-struct Period {
-    std::string start, end;
-};
-
-Period PeriodFromNow(int days) {
-    const engine::DateTime now = engine::Engine::Current().clock().LocalNow();
-    return {FormatDate(now, EventDefine::formatStartTime), FormatDate(now.AddDays(days + 1), EventDefine::formatEndTime)};
-}
 
 UsedInfoKind<UsedInfo_Level> LevelKind(UserData& u) {
     return {"Usedinfo_Level_Summary", "Usedinfo_Level_{0}", u.usedinfo_LevelSummary, u.usedinfo_Level};
@@ -34,23 +26,23 @@ UsedInfoKind<UsedInfo_Theme> ThemeKind(UserData& u) {
 }  // namespace
 
 void UserData::SaveUsedInfo_Level(const std::vector<int>& levels, int days) {
-    const Period period = PeriodFromNow(days);
+    const EventPeriod period = EventPeriod::FromNow(days);
     const auto kind = LevelKind(*this);
     bool written = false;
     for (int level : levels) Reserve(kind, UsedInfo_Level(level, period.start, period.end), false, written);
     SaveList(kind.summaryKey, kind.summary);
-    hooks.randomManagerRefreshPlayableLevels();
+    RandomManager::Instance()->RefreshPlayableLevels();
 }
 
 void UserData::SaveUsedInfo_Level(int level, int days) {
-    const Period period = PeriodFromNow(days);
+    const EventPeriod period = EventPeriod::FromNow(days);
     bool written = false;
     Reserve(LevelKind(*this), UsedInfo_Level(level, period.start, period.end), true, written);
-    hooks.randomManagerRefreshPlayableLevels();
+    RandomManager::Instance()->RefreshPlayableLevels();
 }
 
 void UserData::SaveUsedInfo_Jigsaw(int index, const std::string& theme, int days) {
-    const Period period = PeriodFromNow(days);
+    const EventPeriod period = EventPeriod::FromNow(days);
     bool written = false;
     Reserve(JigsawKind(*this), UsedInfo_Jigsaw(index, period.start, period.end, theme), true, written);
     if (written) Debug::Log("{0} / {1} / {2} / {3}", index, theme, period.start, period.end);
@@ -58,12 +50,12 @@ void UserData::SaveUsedInfo_Jigsaw(int index, const std::string& theme, int days
 
 void UserData::SaveUsedInfo_Theme(const std::string& theme, int days) {
     // Reserving an unknown theme under some other theme's index would hide that theme for a month.
-    if (JigsawThemeIndex(theme) < 0) {
+    const int index = JigsawThemeIndex(theme);
+    if (index < 0) {
         Debug::LogWarning("\"{0}\" is not a jigsaw theme; not reserved", theme);
         return;
     }
-    const int index = hooks.randomManagerGetThemeIndex(theme);
-    const Period period = PeriodFromNow(days);
+    const EventPeriod period = EventPeriod::FromNow(days);
     bool written = false;
     Reserve(ThemeKind(*this), UsedInfo_Theme(index, period.start, period.end, theme), true, written);
     if (written) Debug::Log("{0} / {1} / {2} / {3}", index, theme, period.start, period.end);

@@ -4,6 +4,10 @@
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
+#include "meta/CollectionManager.h"
+#include "meta/EventManager.h"
+#include "meta/RandomManager.h"
+#include "meta/TrophyManager.h"
 
 void UserData::Awake() { ReadStoredLists(); }
 
@@ -35,22 +39,24 @@ void UserData::ReadStoredLists() {
 void UserData::DataAction() {
     CreateCollectionModules();
     CreateUsedInfos();
-    hooks.randomManagerInitialize();
-    hooks.eventManagerInitialize();
-    hooks.trophyManagerInitialize();
+    RandomManager::Instance()->Initialize();
+    EventManager::Instance()->Initialize();
+    TrophyManager::Instance()->Initialize();
 }
 
 void UserData::CreateCollectionModules() {
     Debug::Log("");
-    for (int level : collection_PixelArt) hooks.collectionManagerAddCollectionModule_PixelArt(level, true);
-    for (int index : collection_Jigsaw) hooks.collectionManagerAddCollectionModule_Jigsaw(index, true);
-    for (int level : collection_Bookmark) hooks.collectionManagerAddCollectionModule_Bookmark(level, true);
+    CollectionManager& collections = *CollectionManager::Instance();
+    for (int level : collection_PixelArt) collections.AddCollectionModule_PixelArt(level, true);
+    for (int index : collection_Jigsaw) collections.AddCollectionModule_Jigsaw(index, true);
+    for (int level : collection_Bookmark) collections.AddCollectionModule_Bookmark(level, true);
 }
 
 // Every other value is written when it changes; only the running jigsaw event waits for the background.
 void UserData::SaveUserData() {
     Debug::Log("");
-    if (hooks.eventManagerCurrentEventIsJigsawPuzzle()) hooks.eventManagerSaveEventInfo_Jigsaw();
+    EventManager& events = *EventManager::Instance();
+    if (events.currentEvent == SpecialEventType::JIGSAW_PUZZLE) events.SaveEventInfo_Jigsaw();
 }
 
 void UserData::OnApplicationPause(bool paused) {

@@ -23,6 +23,7 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/PoolManager.h"
+#include "meta/EventManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -126,7 +127,8 @@ void BubbleShooter::ShootBubble() {
         CountBoosterShot(specialBubbleNumber);
         shootBubbleColor = -1;
         game.usedItem = true;
-        hooks.usedItemGoalCountUp();
+        // The daily goal of using a booster counts one.
+        EventManager::Instance()->CountUsedItem();
     }
 
     HideCellOutlines();  // the preview ends with the shot

@@ -23,6 +23,8 @@
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
 #include "game/TutorialManager.h"
+#include "meta/CollectionManager.h"
+#include "meta/EventManager.h"
 #include "ui/MainButtonManager.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
@@ -124,45 +126,26 @@ void GameManager::LevelClear() {
 void GameManager::SetEventClear() {
     // Before the player data has loaded there are no event records to book into; the clear goes on.
     if (const UserData* user = UserData::Instance(); !user || !user->loadComplete) return;
-    levelHooks.eventManagerCountGoal("CLEAR_LEVEL_12");
-    levelHooks.collectionManagerBookPixelLevel(isPixelLevel, level);
-    const GameType type = gameMode()->currentType;
-    switch (type) {
+    EventManager& events = *EventManager::Instance();
+    // The events the level was started for; a clear booked outside a level books what is selected now.
+    const LevelBooking booking = events.BookingOfWonLevel(clear);
+    events.CountGoal(booking, GoalEventType::CLEAR_LEVEL_12);
+    CollectionManager& collections = *CollectionManager::Instance();
+    collections.clearedPixelLevel = isPixelLevel;
+    if (isPixelLevel) collections.AddCollectionModule_PixelArt(level, false);
+    switch (booking.type) {
         case GameType::Normal:
-            if (rewardLevel) levelHooks.eventManagerCountGoal("GET_REWARD_2");
-            if (levelDifficulty != 0) levelHooks.eventManagerCountGoal("CLEAR_HARD_1");
+            if (rewardLevel) events.CountGoal(booking, GoalEventType::GET_REWARD_2);
+            if (levelDifficulty != 0) events.CountGoal(booking, GoalEventType::CLEAR_HARD_1);
             break;
         case GameType::Calendar:
-        case GameType::Daily: {
-            const bool daily = levelHooks.eventManagerIsDailyChallenge();
-            // In the tutorial period the level gate may have played another level than the day's: the day
-            // keeps the level that was played.
-            if (TutorialManager* tutorials = tutorialManager(); tutorials && !tutorials->TutorialCleared()) {
-                tutorials->OverrideCalendarLevel(level);
-                if (daily) tutorials->OverrideDailyLevel(level);
-            }
-            if (daily) {
-                levelHooks.eventManagerCountGoal("CLEAR_DAILY_1");
-                levelHooks.eventManagerClearDaily();
-            }
-            levelHooks.eventManagerClearCalendarDay();
-            break;
-        }
-        case GameType::Secret:
-            levelHooks.eventManagerCountGoal("CLEAR_SECRET_LEVEL_1");
-            levelHooks.eventManagerClearSecretLevel();
-            break;
-        case GameType::Jigsaw:
-            levelHooks.eventManagerCountGoal("CLEAR_EVENT_7");
-            levelHooks.jigsawManagerClearCurrentPiece();
-            break;
-        case GameType::Adventure:
-            levelHooks.eventManagerCountGoal("CLEAR_EVENT_7");
-            levelHooks.adventureManagerClearCurrentStep();
-            break;
+        case GameType::Daily: events.BookCalendarClear(booking, level); break;
+        case GameType::Secret: events.BookSecretClear(booking); break;
+        case GameType::Jigsaw: events.BookJigsawClear(booking); break;
+        case GameType::Adventure: events.BookAdventureClear(booking); break;
         case GameType::Collections: break;
     }
-    levelHooks.eventManagerAddClearedGoals(type, rewardLevel, hardLevel);
+    events.BookGoalsMoved(booking, booking.type, rewardLevel, hardLevel);
 }
 
 engine::Routine GameManager::LevelClearCoroutine() {

@@ -15,8 +15,10 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/RewardManager.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/MiddlePopupSetter.h"
+#include "ui/PanelRewardSetter.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
 
@@ -36,7 +38,8 @@ std::optional<int> FieldNumber(const engine::InputField* field) {
 }  // namespace
 
 void GameManager::OnTouchBackButton() {
-    // The open thing on top takes the key: a middle popup, then the clear popup, then the meta-game's panels.
+    // The open thing on top takes the key: a middle popup, then the clear popup, then the reward
+    // panel, then the meta-game's panels not built yet.
     PopupList* popups = PopupList::Instance();
     if (auto* middle = dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get())) {
         middle->BackButton();
@@ -46,8 +49,11 @@ void GameManager::OnTouchBackButton() {
         clearPopup->BackButton();
         return;
     }
-    if (startUpHooks.backButtonPanelReward() || startUpHooks.backButtonPanelTrophy() || startUpHooks.backButtonEventTutorial())
+    if (PanelRewardSetter* panel = RewardManager::Instance()->currentPanelReward.Get()) {
+        panel->BackButton();
         return;
+    }
+    if (startUpHooks.backButtonPanelTrophy() || startUpHooks.backButtonEventTutorial()) return;
     Shell()->BackButton();
 }
 

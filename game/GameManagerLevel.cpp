@@ -15,6 +15,7 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/PoolManager.h"
+#include "meta/EventManager.h"
 #include "ui/LevelButtonManager.h"
 #include "ui/UIManager.h"
 
@@ -117,6 +118,8 @@ void GameManager::NextLevel() {
     goToNextLevel = true;
     CloseClearWindow();
     ++level;
+    // A new level starts: its clear is booked into what runs now (a retry keeps the level's own).
+    EventManager::Instance()->TakeLevelBooking();
     Shell()->LevelScrollPosSet();
 }
 
@@ -124,6 +127,7 @@ void GameManager::NextLevelEvent(int manualLevel) {
     goToNextLevel = true;
     CloseClearWindow();
     level = manualLevel;
+    EventManager::Instance()->TakeLevelBooking();
     Shell()->LevelScrollPosSet();
 }
 

@@ -235,7 +235,7 @@ engine::Routine GameManager::PlayTimeUpdate() {
     while (true) {
         playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
-        startUpHooks.uiManagerTimeCount();
+        Shell()->TimeCount();
         co_await oneSecond;
     }
 }

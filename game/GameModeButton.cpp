@@ -6,6 +6,8 @@
 #include "foundation/UserData.h"
 #include "game/GameMode.h"
 #include "game/UIGradient.h"
+#include "meta/EventManager.h"
+#include "meta/RandomManager.h"
 
 namespace {
 
@@ -56,13 +58,13 @@ void GameModeButton::SetTheme() {
 }
 
 void GameModeButton::RefreshItem() {
-    const GameModeHooks& hooks = GameMode::Instance()->hooks;
+    const EventManager& events = *EventManager::Instance();
     bool cleared = false;
     switch (eventType) {
         case SpecialEventType::ADVENTURE:
-            cleared = hooks.eventManagerCurrentEvent() == SpecialEventType::ADVENTURE && hooks.eventManagerAdventureCleared();
+            cleared = events.currentEvent == SpecialEventType::ADVENTURE && events.eventInfo_Adventure.cleared;
             break;
-        case SpecialEventType::NONE: cleared = hooks.eventManagerDailyCleared(); break;
+        case SpecialEventType::NONE: cleared = events.eventInfo_Daily.cleared; break;
         case SpecialEventType::JIGSAW_PUZZLE: cleared = RefreshJigsawTitle(); break;
         case SpecialEventType::DEBUG_RESET: break;
     }
@@ -71,9 +73,10 @@ void GameModeButton::RefreshItem() {
 
 bool GameModeButton::RefreshJigsawTitle() {
     GameMode& gameMode = *GameMode::Instance();
-    if (gameMode.hooks.eventManagerCurrentEvent() == SpecialEventType::JIGSAW_PUZZLE) {
-        SetText(gameMode.hooks.randomManagerCurrentJigsawTheme_Localized());
-        return gameMode.hooks.eventManagerJigsawCleared();
+    const EventManager& events = *EventManager::Instance();
+    if (events.currentEvent == SpecialEventType::JIGSAW_PUZZLE) {
+        SetText(RandomManager::Instance()->currentJigsawTheme_Localized);
+        return events.eventInfo_Jigsaw.cleared;
     }
     // No jigsaw event runs: the button shows the event's general title and never a cleared state.
     const auto& titles = gameMode.localizedText_GameModeButton;

@@ -35,16 +35,13 @@ struct StartUpHooks {
     Seam<void()> trackingConsentShowConsentView{"GameManager.startUpHooks.trackingConsentShowConsentView"};
 
     // ---- The bonus timers of the interface shell ----
-    // UIManager.TimeCount: the shell's tick once a second (event timer, bonus countdowns, last-seen time).
-    Seam<void()> uiManagerTimeCount{"GameManager.startUpHooks.uiManagerTimeCount"};
     // The daily-bonus and lucky-spin countdowns set to zero (the developer resets).
     Seam<void()> uiManagerZeroCountdowns{"GameManager.startUpHooks.uiManagerZeroCountdowns"};
 
     // ---- The back key's owners that are not in the game yet ----
-    // The reward panel (RewardManager.currentPanelReward), the trophy panel and an event tutorial, in that
-    // order after the middle popup and the clear popup; each answers whether it took the key. Unfilled: not
-    // open (false).
-    Seam<bool()> backButtonPanelReward{"GameManager.startUpHooks.backButtonPanelReward"};
+    // The trophy panel (PanelTrophySetter.BackButton) and an event tutorial (EventTutorialSetter.BackButton),
+    // in that order after the middle popup, the clear popup and the reward panel; each answers whether it
+    // took the key. Unfilled: not open (false).
     Seam<bool()> backButtonPanelTrophy{"GameManager.startUpHooks.backButtonPanelTrophy"};
     Seam<bool()> backButtonEventTutorial{"GameManager.startUpHooks.backButtonEventTutorial"};
 };

@@ -1,9 +1,7 @@
 #include "game/TutorialManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "meta/EventManager.h"
 #include "ui/MainButtonManager.h"
 #include "ui/UIManager.h"
 
@@ -22,45 +21,17 @@ namespace {
 // The play counts of a run at which the player is asked for a rating instead of playing.
 constexpr int kRatingPlayCounts[] = {10, 20, 30, 40};
 
-// The stored daily challenge: start, end, level, cleared flag.
-constexpr std::size_t kDailyLevel = 2;
-constexpr std::size_t kDailyCleared = 3;
-constexpr std::size_t kDailyLength = 4;
-
-// The selected day of a stored calendar month.
-struct CalendarDay {
-    CalendarDate date;
-    std::string monthName;    // "yyyyMM"
-    std::vector<int> levels;  // the month's level list, one per day
-    std::size_t index = 0;    // the day's place in the lists
-    bool cleared = false;
-};
-
-// The selected day in its stored month, or none when no date is selected, the month is not stored, or
-// its lists end before the day (a short list is no month the day can be read from).
-std::optional<CalendarDay> LoadSelectedCalendarDay(const TutorialHooks& hooks) {
-    CalendarDay day;
-    day.date = hooks.eventManagerSelectedDate();
-    const CalendarDate& date = day.date;
-    if (date.year == 0 || date.day < 1) return std::nullopt;
-    day.monthName = Format(EventDefine::formatDailySummary, date.year, date.month);
-    const std::vector<std::string> months = UserData::LoadListString(EventDefine::key_eventInfo_Daily_Summary);
-    if (std::find(months.begin(), months.end(), day.monthName) == months.end()) return std::nullopt;
-    day.levels = UserData::LoadListInt(Format(EventDefine::key_eventInfo_Daily_Level, date.year, date.month));
-    const std::vector<int> clears = UserData::LoadListInt(Format(EventDefine::key_eventInfo_Daily_Clear, date.year, date.month));
-    day.index = static_cast<std::size_t>(date.day - 1);
-    if (day.index >= day.levels.size() || day.index >= clears.size()) {
-        Debug::LogWarning("{0} holds no day {1}", day.monthName, date.day);
-        return std::nullopt;
+// The selected day's stored month, or none when it is not stored or its lists end before the day (a short
+// list is no month the day can be read from).
+CalendarLevels* SelectedMonthHoldingDay(EventManager& events) {
+    CalendarLevels* month = events.GetSelectedCalendar();
+    if (!month) return nullptr;
+    const auto day = static_cast<std::size_t>(std::max(events.selectedDay, 0));
+    if (day < 1 || day > month->levelList.size() || day > month->clearList.size()) {
+        Debug::LogWarning("{0} holds no day {1}", month->name, events.selectedDay);
+        return nullptr;
     }
-    day.cleared = clears[day.index] == 1;
-    return day;
-}
-
-bool ParseInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end;
+    return month;
 }
 
 }  // namespace
@@ -70,8 +41,9 @@ void TutorialManager::CheckTutorialAndPlayGame(int level) {
         const GameType type = GameMode::Instance()->currentType;
         if (type == GameType::Calendar || type == GameType::Daily) {
             // A day already won replays its own level; a month that cannot be found leaves the level as asked.
-            const std::optional<CalendarDay> day = LoadSelectedCalendarDay(hooks);
-            if (day && !day->cleared) level = GetNextTutorialLevel();
+            EventManager& events = *EventManager::Instance();
+            const CalendarLevels* month = SelectedMonthHoldingDay(events);
+            if (month && !month->GetCleared(events.selectedDay)) level = GetNextTutorialLevel();
         } else {
             level = GetNextTutorialLevel();
         }
@@ -93,6 +65,8 @@ void TutorialManager::PlayGame(int level) {
 }
 
 void TutorialManager::RealPlay(int level) {
+    // The level's clear is booked into what it is started for now.
+    EventManager::Instance()->TakeLevelBooking();
     GameManager* game = GameManager::Instance();
     game->level = level;
     UIManager* ui = UIManager::Instance();
@@ -111,26 +85,24 @@ int TutorialManager::GetNextTutorialLevel() const {
 }
 
 void TutorialManager::OverrideCalendarLevel(int level) {
-    std::optional<CalendarDay> day = LoadSelectedCalendarDay(hooks);
-    if (!day || day->cleared) return;
-    Debug::Log("{0}[{1}] {2} -> {3}", day->monthName, day->index, day->levels[day->index], level);
-    day->levels[day->index] = level;
-    UserData::SaveList(Format(EventDefine::key_eventInfo_Daily_Level, day->date.year, day->date.month), day->levels);
-    hooks.eventManagerSetCalendarLevel(day->date, level);
+    EventManager& events = *EventManager::Instance();
+    CalendarLevels* month = SelectedMonthHoldingDay(events);
+    if (!month || month->GetCleared(events.selectedDay)) return;
+    const auto index = static_cast<std::size_t>(events.selectedDay - 1);
+    Debug::Log("{0}[{1}] {2} -> {3}", month->name, index, month->levelList[index], level);
+    month->levelList[index] = level;
+    UserData::SaveList(Format(EventDefine::key_eventInfo_Daily_Level, month->year, month->month), month->levelList);
 }
 
 void TutorialManager::OverrideDailyLevel(int level) {
-    std::vector<std::string> daily = UserData::LoadListString(EventDefine::key_eventInfo_Daily);
-    int oldLevel = 0;
-    int cleared = 0;
-    // A record shorter than its stored form, or with an unreadable level or flag, is no daily challenge.
-    if (daily.size() < kDailyLength || !ParseInt(daily[kDailyLevel], oldLevel) || !ParseInt(daily[kDailyCleared], cleared)) {
+    EventManager& events = *EventManager::Instance();
+    EventInfo_Daily& daily = events.eventInfo_Daily;
+    if (!events.eventItem_Daily) {
         Debug::LogWarning("No daily challenge stored");
         return;
     }
-    if (cleared > 0) return;
-    Debug::Log("{0} -> {1}", oldLevel, level);
-    daily[kDailyLevel] = std::to_string(level);
-    UserData::SaveList(EventDefine::key_eventInfo_Daily, daily);
-    hooks.eventManagerSetDailyLevel(level);
+    if (daily.cleared) return;
+    Debug::Log("{0} -> {1}", daily.level, level);
+    daily.level = level;
+    events.SaveEventInfo_Daily();
 }

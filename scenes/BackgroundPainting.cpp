@@ -6,17 +6,16 @@
 
 #include <array>
 #include <cmath>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
+#include "scenes/PaintedAtlases.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -163,16 +162,16 @@ BoardCanvas PaintBackground(int index) {
     }
 }
 
+std::vector<PaintedSprite> PaintBackgroundSprites(int index) {
+    std::vector<PaintedSprite> list;
+    list.push_back({Format("Background_Game_{0:000}", index), PaintBackground(index), 100.f});
+    return list;
+}
+
 std::shared_ptr<engine::Sprite> BackgroundSprite(int index) {
-    static std::array<std::once_flag, kBackgroundCount> painted;
-    static std::array<std::shared_ptr<engine::Sprite>, kBackgroundCount> sprites;
     if (index < 0 || index >= kBackgroundCount) return nullptr;
-    const auto at = static_cast<std::size_t>(index);
-    std::call_once(painted[at], [index, at] {
-        sprites[at] = engine::Sprite::Create(engine::Texture::Create(PaintBackground(index).ToImage()), {}, {0.5f, 0.5f}, 100.f, {},
-                                             Format("Background_Game_{0:000}", index));
-    });
-    return sprites[at];
+    const auto atlas = PaintedAtlas(kBackgroundAtlases[index]);
+    return atlas ? atlas->GetSprite(Format("Background_Game_{0:000}", index)) : nullptr;
 }
 
 void RegisterBackgrounds() {

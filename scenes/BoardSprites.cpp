@@ -1,6 +1,5 @@
 #include "scenes/BoardSprites.h"
 
-#include <mutex>
 #include <utility>
 
 #include "engine/render/Sprite.h"
@@ -90,16 +89,8 @@ std::vector<PaintedSprite> PaintEffectAtlasSprites() {
 }
 
 void RegisterBoardSprites() {
-    // Painting takes a moment; the sprites are plain shared pictures, so one painting serves the whole run.
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> bubbles, effects;
-    std::call_once(painted, [] {
-        bubbles = MakePaintedAtlas(kBubbleAtlas, PaintBubbleAtlasSprites());
-        effects = MakePaintedAtlas(kEffectAtlas, PaintEffectAtlasSprites());
-    });
-    auto& registry = engine::AtlasRegistry::Current();
-    registry.Add(bubbles);
-    registry.Add(effects);
+    RegisterPaintedAtlas(kBubbleAtlas);
+    RegisterPaintedAtlas(kEffectAtlas);
 }
 
 }  // namespace scenes

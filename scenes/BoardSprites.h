@@ -1,11 +1,10 @@
 #pragma once
-// The board's pictures, painted once per run and kept in two named sprite atlases: "atlasBubble" holds
+// The board's pictures, baked by the build (or painted once per run without it) and kept in two named sprite atlases: "atlasBubble" holds
 // everything a cell shows (the bubbles by colour, the duet halves, the base and overlay pictures under the
 // names the game's sprite tables look up, the boosters as shot bubbles, the counters' numbers, the black-hole
 // marker, the outlines and the guide dot); "atlasEffect" holds the pictures of the pooled pop and special
 // effects.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,22 +50,15 @@ struct PaintedSprite {
 // An atlas of the pictures, each placed by its centre.
 std::shared_ptr<engine::SpriteAtlas> MakePaintedAtlas(std::string_view name, std::vector<PaintedSprite> painted);
 
-// Adds the atlas `name` of `Paint`'s pictures to the current engine's registry. The pictures are painted on
-// the first call of the run and shared by later calls (every engine of a test run gets the same sprites).
-template <std::vector<PaintedSprite> (*Paint)()>
-void RegisterPaintedAtlas(std::string_view name) {
-    static std::once_flag painted;
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    std::call_once(painted, [name] { atlas = MakePaintedAtlas(name, Paint()); });
-    engine::AtlasRegistry::Current().Add(atlas);
-}
+// Adds the painted atlas `name` (one of PaintedAtlasRecipes) to the current engine's registry: the baked
+// atlas, or the pictures painted on the first call of the run when the run has no baked files.
+void RegisterPaintedAtlas(std::string_view name);
 
 // Every picture of each atlas, painted now (no engine needed): the contact sheet and the tests read them.
 std::vector<PaintedSprite> PaintBubbleAtlasSprites();
 std::vector<PaintedSprite> PaintEffectAtlasSprites();
 
-// Adds both atlases to the current engine's registry. The pictures are painted on the first call of the run
-// and shared by later calls (every engine of a test run gets the same sprites).
+// Adds both atlases to the current engine's registry.
 void RegisterBoardSprites();
 
 }  // namespace scenes

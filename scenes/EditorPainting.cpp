@@ -185,6 +185,6 @@ std::vector<PaintedSprite> PaintEditorSprites() {
     return list;
 }
 
-void RegisterEditorSprites() { RegisterPaintedAtlas<PaintEditorSprites>(kEditorAtlas); }
+void RegisterEditorSprites() { RegisterPaintedAtlas(kEditorAtlas); }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
 #pragma once
-// The level editor's own pictures, painted once per run into the atlas "atlasEditor" in the violet tones of
+// The level editor's own pictures, baked by the build (or painted once per run) into the atlas "atlasEditor" in the violet tones of
 // the game's plates: the panels, buttons, input boxes and toggle chips of its interface, the tool and arrow
 // icons, and the grid's empty slot, target outline and row figures (drawn in the world, one cell a unit).
 #include <string>

@@ -45,7 +45,9 @@
 #include "scenes/GameSceneWiring.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
+#include "scenes/MainEventsBar.h"
 #include "scenes/MainScreen.h"
+#include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShooterQueueMotion.h"
 #include "scenes/Sounds.h"
@@ -228,8 +230,8 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = SceneBlast("LazerEffect", effectBox, BoardSpriteNames::laser, 1.0f, 1.2f);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    mode->AddComponent<GameThemes>();
-    mode->AddComponent<GameMode>();
+    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
     objects.levelPlay->gameManager = game;
@@ -352,6 +354,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.poolManager = GameObject::Create("PoolManager", managers)->AddComponent<PoolManager>();
     GameObject* resources = GameObject::Create("ResourceManager", managers);
     objects.resourceManager = resources->AddComponent<ResourceManager>();
+    BuildMetaManagers(managers);
 
     objects.cellBox = GameObject::CreateInScene("CellBox", scene);
     GameObject* colliderBox = GameObject::Create("ColliderBox", objects.cellBox);

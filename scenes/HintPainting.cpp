@@ -82,7 +82,7 @@ std::vector<PaintedSprite> PaintHintSprites() {
 }
 
 void RegisterHintSprites() {
-    RegisterPaintedAtlas<PaintHintSprites>(kHintAtlas);
+    RegisterPaintedAtlas(kHintAtlas);
 }
 
 }  // namespace scenes

@@ -179,7 +179,7 @@ std::vector<PaintedSprite> PaintHudSprites() {
 }
 
 void RegisterHudSprites() {
-    RegisterPaintedAtlas<PaintHudSprites>(kHudAtlas);
+    RegisterPaintedAtlas(kHudAtlas);
 }
 
 }  // namespace scenes

@@ -141,7 +141,7 @@ std::vector<PaintedSprite> PaintLevelMapSprites() {
 }
 
 void RegisterLevelMapSprites() {
-    RegisterPaintedAtlas<PaintLevelMapSprites>(kLevelMapAtlas);
+    RegisterPaintedAtlas(kLevelMapAtlas);
     if (!engine::AtlasRegistry::Current().FindAtlas(kHudAtlas)) RegisterHudSprites();
 }
 

@@ -9,9 +9,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainEventsBar.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
@@ -92,7 +94,7 @@ void BuildBoosterCounts(GameObject* topBar, MainScreenObjects& objects) {
 void BuildMapArea(GameObject* canvas, MainScreenObjects& objects) {
     objects.mapArea = popup::Stretched("MapArea", canvas);
     RectOf(objects.mapArea)->SetOffsetMin({0, kMainBottomBarHeight});
-    RectOf(objects.mapArea)->SetOffsetMax({0, -kMainTopBarHeight});
+    RectOf(objects.mapArea)->SetOffsetMax({0, -(kMainTopBarHeight + kMainEventsBarHeight)});
     objects.mapArea->AddComponent<engine::RectMask>();
     objects.levelMap = BuildLevelMap(objects.mapArea);
 }
@@ -123,7 +125,11 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     GameObject* label = PlacedChild("Text", play, {0.5f, 0.5f}, {kPlayButtonSize.x - 40, 84}, {0, 6});
     // The shell writes "Level" and the level's number here, in the player's language.
     objects.playButtonText = AddLabel(label, 50, engine::TextAlign::MiddleCenter, Color::White(), true);
-    play->AddComponent<CleanButton>()->onClicked.AddListener([] { MainButtonManager::Instance()->OnButton_Shortcut(); });
+    // The main play button plays the level map's levels: the normal mode, whatever was played before.
+    play->AddComponent<CleanButton>()->onClicked.AddListener([] {
+        GameMode::Instance()->ChangeMode(GameType::Normal);
+        MainButtonManager::Instance()->OnButton_Shortcut();
+    });
     objects.playButton = play;
 
     GameObject* soon = PlacedChild("ComingSoon", bottomBar, {0.5f, 0}, {540, 126}, {0, kPlayButtonY - 3});
@@ -153,6 +159,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     MainScreenObjects objects;
     // The map first, so the bars lie over its ends.
     BuildMapArea(mainCanvas, objects);
+    GameObject* events = BuildMainEventsBar(mainCanvas, kMainTopBarHeight);
     objects.topBar = EdgeBar("TopBar", mainCanvas, true, kMainTopBarHeight);
     BuildCoinButton(objects.topBar, objects);
     BuildBoosterCounts(objects.topBar, objects);
@@ -163,6 +170,8 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
+    fit->eventsBar = RectOf(events);
+    fit->topBarHeight = kMainTopBarHeight;
     if (GameObject* backdrop = mainCanvas->Find("Backdrop/Background")) fit->backdrop = RectOf(backdrop);
     mainCanvas->AddComponent<MainScreenMapFocus>()->map = objects.levelMap->GetComponent<engine::ScrollRect>();
     return objects;

@@ -1,7 +1,8 @@
 #pragma once
 // Fits the main screen to screens wider than the reference portrait (tablets): the level map keeps the
 // width its rows are laid out for and stands in the middle, and the backdrop grows until it covers the whole
-// screen, so no edge of it shows. On phones neither changes anything.
+// screen, so no edge of it shows. On phones narrower than the reference (tall phones) the events bar
+// shrinks to the width, and the map starts under it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -18,6 +19,8 @@ public:
     engine::Ref<engine::RectTransform> mapArea;   // stretched across the screen
     engine::Ref<engine::RectTransform> backdrop;  // placed in the middle at its own size
     engine::Ref<engine::RectTransform> screen;    // the canvas it fits to
+    engine::Ref<engine::RectTransform> eventsBar;  // under the top bar, at most the reference width
+    float topBarHeight = 0;
 
     void OnEnable() override { Fit(); }
     void Update() override { Fit(); }

@@ -77,7 +77,7 @@ std::vector<PaintedSprite> PaintMainSprites() {
 }
 
 void RegisterMainSprites() {
-    RegisterPaintedAtlas<PaintMainSprites>(kMainAtlas);
+    RegisterPaintedAtlas(kMainAtlas);
     RegisterLevelMapSprites();
     RegisterPopupSprites();
 }

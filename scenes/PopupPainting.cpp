@@ -127,7 +127,7 @@ std::vector<PaintedSprite> PaintPopupSprites() {
 }
 
 void RegisterPopupSprites() {
-    RegisterPaintedAtlas<PaintPopupSprites>(kPopupAtlas);
+    RegisterPaintedAtlas(kPopupAtlas);
 }
 
 }  // namespace scenes

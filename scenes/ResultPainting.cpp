@@ -149,7 +149,7 @@ std::vector<PaintedSprite> PaintResultSprites() {
 }
 
 void RegisterResultSprites() {
-    RegisterPaintedAtlas<PaintResultSprites>(kResultAtlas);
+    RegisterPaintedAtlas(kResultAtlas);
 }
 
 }  // namespace scenes

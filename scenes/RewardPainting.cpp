@@ -61,7 +61,7 @@ std::vector<PaintedSprite> PaintRewardSprites() {
 }
 
 void RegisterRewardSprites() {
-    RegisterPaintedAtlas<PaintRewardSprites>(kRewardAtlas);
+    RegisterPaintedAtlas(kRewardAtlas);
 }
 
 }  // namespace scenes

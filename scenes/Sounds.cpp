@@ -3,9 +3,11 @@
 #include "scenes/Sounds.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/BakedSounds.h"
 #include "engine/audio/Synth.h"
 #include "foundation/AudioManager.h"
 
@@ -261,73 +263,97 @@ Samples Ufo() {
     return s;
 }
 
-struct SoundSet {
-    AudioClipPtr pop, bubble, scroll, shoot, get, cloud, starGet, click, chain, ice, blackHole, glue, error, popup,
-        bubbleRotate, clear, fanfare;
-    std::vector<AudioClipPtr> special, stars, quillFlare3;
+// Every effect by its clip name, with the peak it is normalised to.
+struct SoundRecipe {
+    std::string_view name;
+    Samples (*make)();
+    float peak = 0.7f;
 };
 
-SoundSet Synthesise() {
-    SoundSet set;
-    set.pop = Clip("popSound", Pop());
-    set.bubble = Clip("bubbleSound", Attach(), 0.6f);
-    set.scroll = Clip("scrollSound", Whoosh(0.15, 500, 900, 7), 0.45f);
-    set.shoot = Clip("shootSound", Whoosh(0.14, 380, 950, 9), 0.55f);
-    set.get = Clip("getSound", Arpeggio({84, 88, 91, 96}, 0.06, 0.22));
-    set.cloud = Clip("cloudSound", Puff(), 0.5f);
-    set.starGet = Clip("starGetSound", Arpeggio({91, 96, 100}, 0.05, 0.25), 0.55f);
-    set.click = Clip("clickSound", Tick(), 0.5f);
-    set.chain = Clip("chainSound", Chain(), 0.55f);
-    set.ice = Clip("iceSound", Ice(), 0.55f);
-    set.blackHole = Clip("blackHoleSound", BlackHole());
-    set.glue = Clip("glueSound", Glue(), 0.6f);
-    set.error = Clip("errorSound", ErrorBuzz(), 0.45f);
-    set.popup = Clip("popupSound", Popup(), 0.5f);
-    set.bubbleRotate = Clip("bubbleRotateSound", Rotate(), 0.45f);
-    set.special = {Clip("specialBubbleSound_0", Bomb(), 0.8f), Clip("specialBubbleSound_1", Rainbow()),
-                   Clip("specialBubbleSound_2", Lightning()), Clip("specialBubbleSound_3", Laser(), 0.6f)};
-    set.stars = {Clip("starSound_0", Bell(76, 0.5, 0.5)), Clip("starSound_1", Bell(79, 0.5, 0.5)),
-                 Clip("starSound_2", Bell(84, 0.6, 0.6))};
-    set.clear = Clip("clearSound", Clear(), 0.75f);
-    set.fanfare = Clip("fanfareSound", Fanfare(), 0.75f);
-    set.quillFlare3 = {Clip("quillFlare3_SFX_0", Curtain(), 0.55f), Clip("quillFlare3_SFX_1", Mask(), 0.6f),
-                       Clip("quillFlare3_SFX_2", RandomRecolour(), 0.6f), Clip("quillFlare3_SFX_3", Tick(), 0.4f),
-                       Clip("quillFlare3_SFX_4", TurnIntoGlue(), 0.6f), Clip("quillFlare3_SFX_5", Recolour(), 0.6f),
-                       Clip("quillFlare3_SFX_6", Ufo(), 0.55f)};
-    return set;
+constexpr SoundRecipe kRecipes[] = {
+    {"popSound", Pop},
+    {"bubbleSound", Attach, 0.6f},
+    {"scrollSound", [] { return Whoosh(0.15, 500, 900, 7); }, 0.45f},
+    {"shootSound", [] { return Whoosh(0.14, 380, 950, 9); }, 0.55f},
+    {"getSound", [] { return Arpeggio({84, 88, 91, 96}, 0.06, 0.22); }},
+    {"cloudSound", Puff, 0.5f},
+    {"starGetSound", [] { return Arpeggio({91, 96, 100}, 0.05, 0.25); }, 0.55f},
+    {"clickSound", Tick, 0.5f},
+    {"chainSound", Chain, 0.55f},
+    {"iceSound", Ice, 0.55f},
+    {"blackHoleSound", BlackHole},
+    {"glueSound", Glue, 0.6f},
+    {"errorSound", ErrorBuzz, 0.45f},
+    {"popupSound", Popup, 0.5f},
+    {"bubbleRotateSound", Rotate, 0.45f},
+    {"specialBubbleSound_0", Bomb, 0.8f},
+    {"specialBubbleSound_1", Rainbow},
+    {"specialBubbleSound_2", Lightning},
+    {"specialBubbleSound_3", Laser, 0.6f},
+    {"starSound_0", [] { return Bell(76, 0.5, 0.5); }},
+    {"starSound_1", [] { return Bell(79, 0.5, 0.5); }},
+    {"starSound_2", [] { return Bell(84, 0.6, 0.6); }},
+    {"clearSound", Clear, 0.75f},
+    {"fanfareSound", Fanfare, 0.75f},
+    {"quillFlare3_SFX_0", Curtain, 0.55f},
+    {"quillFlare3_SFX_1", Mask, 0.6f},
+    {"quillFlare3_SFX_2", RandomRecolour, 0.6f},
+    {"quillFlare3_SFX_3", Tick, 0.4f},
+    {"quillFlare3_SFX_4", TurnIntoGlue, 0.6f},
+    {"quillFlare3_SFX_5", Recolour, 0.6f},
+    {"quillFlare3_SFX_6", Ufo, 0.55f},
+};
+
+const SoundRecipe* FindRecipe(std::string_view name) {
+    for (const SoundRecipe& recipe : kRecipes)
+        if (recipe.name == name) return &recipe;
+    return nullptr;
 }
 
-// Made on first use and shared by every game scene of the run: clips never change.
-const SoundSet& Sounds() {
-    static const SoundSet set = Synthesise();
-    return set;
+// The clip of the current engine: baked, or synthesised once per run.
+AudioClipPtr Sound(std::string_view name) { return engine::LoadOrMakeClip(name, [name] { return SynthesiseSound(name); }); }
+
+std::vector<AudioClipPtr> Sounds(std::string_view prefix, int count) {
+    std::vector<AudioClipPtr> list;
+    for (int i = 0; i < count; ++i) list.push_back(Sound(std::string(prefix) + "_" + std::to_string(i)));
+    return list;
 }
 
 }  // namespace
 
+std::vector<std::string_view> SoundNames() {
+    std::vector<std::string_view> names;
+    for (const SoundRecipe& recipe : kRecipes) names.push_back(recipe.name);
+    return names;
+}
+
+AudioClipPtr SynthesiseSound(std::string_view name) {
+    const SoundRecipe* recipe = FindRecipe(name);
+    return recipe ? Clip(std::string(name), recipe->make(), recipe->peak) : nullptr;
+}
+
 void PaintSounds(AudioManager& m) {
-    const SoundSet& s = Sounds();
-    m.popSound = s.pop;
-    m.bubbleSound = s.bubble;
-    m.scrollSound = s.scroll;
-    m.shootSound = s.shoot;
-    m.getSound = s.get;
-    m.cloudSound = s.cloud;
-    m.starGetSound = s.starGet;
-    m.clickSound = s.click;
-    m.chainSound = s.chain;
-    m.iceSound = s.ice;
-    m.blackHoleSound = s.blackHole;
-    m.glueSound = s.glue;
-    m.errorSound = s.error;
-    m.popupSound = s.popup;
-    m.bubbleRotateSound = s.bubbleRotate;
-    m.specialBubbleSound = s.special;
-    m.starSound = s.stars;
-    m.clearSound = s.clear;
+    m.popSound = Sound("popSound");
+    m.bubbleSound = Sound("bubbleSound");
+    m.scrollSound = Sound("scrollSound");
+    m.shootSound = Sound("shootSound");
+    m.getSound = Sound("getSound");
+    m.cloudSound = Sound("cloudSound");
+    m.starGetSound = Sound("starGetSound");
+    m.clickSound = Sound("clickSound");
+    m.chainSound = Sound("chainSound");
+    m.iceSound = Sound("iceSound");
+    m.blackHoleSound = Sound("blackHoleSound");
+    m.glueSound = Sound("glueSound");
+    m.errorSound = Sound("errorSound");
+    m.popupSound = Sound("popupSound");
+    m.bubbleRotateSound = Sound("bubbleRotateSound");
+    m.specialBubbleSound = Sounds("specialBubbleSound", 4);
+    m.starSound = Sounds("starSound", 3);
+    m.clearSound = Sound("clearSound");
     m.clearVolume = 0.8f;
-    m.fanfareSound = s.fanfare;
+    m.fanfareSound = Sound("fanfareSound");
     m.fanfareVolume = 0.8f;
-    m.quillFlare3_SFX = s.quillFlare3;
+    m.quillFlare3_SFX = Sounds("quillFlare3_SFX", 7);
     m.quillFlare3Volume = {0.7f, 0.7f, 0.6f, 0.5f, 0.7f, 0.6f, 0.6f};
 }

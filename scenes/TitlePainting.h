@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "scenes/BoardCanvas.h"
+#include "scenes/BoardSprites.h"
 
 namespace scenes {
 
@@ -46,7 +50,14 @@ Shape Sampled(const Shape& shape, float margin);
 // The shape with an edge `width` pixels soft instead of one: glows and halos.
 Shape Softened(Shape shape, float width);
 
-// The two pictures as sprites, painted once per run (every title scene shares them).
+// The two pictures, each an atlas of its own ("TitleBackground" and "TitleLogo"): no sheet holds the two
+// together without a third of it empty, and the two load side by side.
+inline constexpr std::string_view kTitleBackgroundAtlas = "atlasTitleBackground";
+inline constexpr std::string_view kTitleLogoAtlas = "atlasTitleLogo";
+std::vector<PaintedSprite> PaintTitleBackgroundSprites();
+std::vector<PaintedSprite> PaintTitleLogoSprites();
+
+// The two pictures as sprites, baked or painted once per run (every title scene of an engine shares them).
 std::shared_ptr<engine::Sprite> TitleBackgroundSprite();
 std::shared_ptr<engine::Sprite> TitleLogoSprite();
 

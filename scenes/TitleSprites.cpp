@@ -1,19 +1,32 @@
-#include "engine/render/Texture.h"
+#include "scenes/PaintedAtlases.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
 
-std::shared_ptr<engine::Sprite> TitleBackgroundSprite() {
-    static const std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        engine::Texture::Create(PaintTitleBackground().ToImage()), {}, {0.5f, 0.5f}, 100.f, {}, "TitleBackground");
-    return sprite;
+namespace {
+constexpr std::string_view kBackground = "TitleBackground";
+constexpr std::string_view kLogo = "TitleLogo";
+
+std::shared_ptr<engine::Sprite> TitleSprite(std::string_view atlasName, std::string_view name) {
+    const auto atlas = PaintedAtlas(atlasName);
+    return atlas ? atlas->GetSprite(name) : nullptr;
+}
+}  // namespace
+
+std::vector<PaintedSprite> PaintTitleBackgroundSprites() {
+    std::vector<PaintedSprite> list;
+    list.push_back({std::string(kBackground), PaintTitleBackground(), 100.f});
+    return list;
 }
 
-std::shared_ptr<engine::Sprite> TitleLogoSprite() {
+std::vector<PaintedSprite> PaintTitleLogoSprites() {
+    std::vector<PaintedSprite> list;
     // Twice the pixels per unit: the sprite's native size stays the plate's size in canvas units.
-    static const std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        engine::Texture::Create(PaintTitleLogo().ToImage()), {}, {0.5f, 0.5f}, 100.f * kTitleLogoDetail, {}, "TitleLogo");
-    return sprite;
+    list.push_back({std::string(kLogo), PaintTitleLogo(), 100.f * kTitleLogoDetail});
+    return list;
 }
+
+std::shared_ptr<engine::Sprite> TitleBackgroundSprite() { return TitleSprite(kTitleBackgroundAtlas, kBackground); }
+std::shared_ptr<engine::Sprite> TitleLogoSprite() { return TitleSprite(kTitleLogoAtlas, kLogo); }
 
 }  // namespace scenes

@@ -87,7 +87,7 @@ std::vector<PaintedSprite> PaintTutorialSprites() {
 }
 
 void RegisterTutorialSprites() {
-    RegisterPaintedAtlas<PaintTutorialSprites>(kTutorialAtlas);
+    RegisterPaintedAtlas(kTutorialAtlas);
 }
 
 }  // namespace scenes

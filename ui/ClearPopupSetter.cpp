@@ -17,6 +17,8 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/CollectionManager.h"
+#include "meta/EventManager.h"
 #include "ui/AnimTween.h"
 #include "ui/LanguageManager.h"
 #include "ui/NotchScreen.h"
@@ -44,7 +46,14 @@ void Paint(const engine::Ref<engine::Text>& text, engine::Color color) {
     if (engine::Text* t = text.Get()) t->color = color;
 }
 
-bool AdventureComplete() { return ClearPopupSetter::hooks.adventureComplete(); }
+bool AdventureComplete() { return EventManager::Instance()->eventInfo_Adventure.cleared; }
+
+// The level of the adventure's step to play next.
+int NextAdventureLevel() {
+    const EventInfo_Adventure& adventure = EventManager::Instance()->eventInfo_Adventure;
+    const auto step = static_cast<std::size_t>(adventure.RefreshCurrentLevel());
+    return step >= 1 && step <= adventure.levelList.size() ? adventure.levelList[step - 1] : 0;
+}
 
 // The levels that show the goals panel small with the sub buttons: normal levels and an adventure on its way.
 bool ShowsSubButtons(GameType type) {
@@ -69,22 +78,24 @@ std::string ClearPopupSetter::SubTextFor(GameType type) {
     switch (type) {
         case GameType::Calendar:
         case GameType::Daily: {
-            if (!hooks.selectedDate) return {};
-            const ClearPopupHooks::Date date = hooks.selectedDate();
-            if (date.month < 1 || date.month > 12) return {};
-            const std::string day = Format("{0} {1}", kMonthNames[static_cast<std::size_t>(date.month - 1)], date.day);
+            const EventManager& events = *EventManager::Instance();
+            if (events.selectedMonth < 1 || events.selectedMonth > 12) return {};
+            const std::string day = Format("{0} {1}", kMonthNames[static_cast<std::size_t>(events.selectedMonth - 1)], events.selectedDay);
             const auto& texts = LanguageManager::Instance()->gameString;
             const std::string challenge = kTextChallenge < static_cast<int>(texts.size()) ? texts[kTextChallenge] : std::string();
             return Format("{0}{1}", day, challenge);
         }
         case GameType::Jigsaw: {
-            if (!hooks.jigsawProgress) return {};
-            const ClearPopupHooks::Progress progress = hooks.jigsawProgress();
-            return Format("{0}/{1}", progress.cleared, progress.total);
+            // The picture whose piece was just won.
+            const EventManager& events = *EventManager::Instance();
+            const int page = events.levelBooking.jigsawPage;
+            const auto& plates = events.eventInfo_Jigsaw.jigsawPlate;
+            if (page < 0 || static_cast<std::size_t>(page) >= plates.size()) return {};
+            const JigsawPlate& plate = plates[static_cast<std::size_t>(page)];
+            return Format("{0}/{1}", plate.clearCount, plate.goalCount);
         }
         case GameType::Adventure:
-            if (!hooks.adventureClearedLevels) return {};
-            return Format("{0}/{1}", hooks.adventureClearedLevels(), kAdventureLevels);
+            return Format("{0}/{1}", EventManager::Instance()->eventInfo_Adventure.clearedLevel, kAdventureLevels);
         case GameType::Normal:
         case GameType::Collections:
         case GameType::Secret: break;
@@ -127,7 +138,7 @@ void ClearPopupSetter::ApplyTheme() {
 
 void ClearPopupSetter::SetTexts(GameType type) {
     for (const auto& star : starObjects) Show(star, false);
-    const bool pixelLevel = hooks.clearedPixelLevel();
+    const bool pixelLevel = CollectionManager::Instance()->clearedPixelLevel;
     if (collectionText) collectionText->gameObject()->SetActive(pixelLevel);
 
     const GameMode& mode = *GameMode::Instance();
@@ -239,8 +250,7 @@ void ClearPopupSetter::OnButton_Game_Clear_Next() {
         hooks.adventureRefreshLevelButton();
         const TutorialManager* tutorials = game->tutorialManager();
         const bool tutorialsDone = !tutorials || tutorials->TutorialCleared();
-        const int level = tutorialsDone ? hooks.adventureCurrentLevel()
-                                        : tutorials->GetNextTutorialLevel();
+        const int level = tutorialsDone ? NextAdventureLevel() : tutorials->GetNextTutorialLevel();
         game->NextLevelEvent(level);
     } else {
         game->NextLevel();

@@ -10,13 +10,15 @@
 
 #include "engine/core/Object.h"
 #include "foundation/SingletonMono.h"
-#include "ui/LanguageManagerHooks.h"
+#include "ui/LocalizedTextLists.h"
 #include "ui/StringData.h"
 
 namespace engine {
 class Text;
 class Toggle;
 }  // namespace engine
+
+class TodayTimeSetter;
 
 class LanguageManager final : public SingletonMono<LanguageManager> {
 public:
@@ -39,7 +41,7 @@ public:
     std::vector<engine::Ref<engine::Toggle>> toggleArray;  // the language screen's toggles, by language index
     engine::Ref<engine::Text> languageTitleText;
     std::string languageTitleFont;
-    LanguageManagerHooks hooks;
+    engine::Ref<TodayTimeSetter> mainTodayTimeSetter;  // the main screen's date label
 
     LanguageManager();
 

@@ -5,6 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameMode.h"
+#include "meta/EventManager.h"
+#include "meta/GoalsSetter.h"
+#include "meta/RandomManager.h"
+#include "meta/TodayTimeSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
 #include "ui/UIManager.h"
@@ -35,9 +39,9 @@ void LanguageManager::SetLocalizedText(int num) {
     FillGameModeLists(*gameMode);
 
     gameMode->RefreshLocalizedText();
-    hooks.randomManagerRefreshLocalizedText();
-    hooks.mainGoalsSetterRefreshLocalizedText();
-    hooks.mainTodayTimeSetterRefreshLocalizedText();
+    RandomManager::Instance()->RefreshLocalizedText();
+    if (GoalsSetter* goals = EventManager::Instance()->mainGoalsSetter.Get()) goals->RefreshLocalizedText();
+    if (TodayTimeSetter* today = mainTodayTimeSetter.Get()) today->RefreshLocalizedText();
     UIManager::Instance()->RefreshLocalizedText();
 }
 

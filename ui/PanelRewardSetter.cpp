@@ -7,6 +7,7 @@
 #include "foundation/AudioManager.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "meta/RewardManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
@@ -72,6 +73,7 @@ void PanelRewardSetter::OnButton_Reward_Close() {
     UIManager::Instance()->currentWindow.clear();
     GameMode::Instance()->OpenWindow_PerGameType();
     if (AudioManager* audio = GameManager::Instance()->audioManager) audio->PopupSoundPlay();
+    RewardManager::Instance()->OnRewardPopupClosed();
     if (Popup* popup = _popup.Get()) popup->Close();
 }
 

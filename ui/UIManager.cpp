@@ -7,9 +7,10 @@
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "foundation/UserData.h"
-#include "game/GameManager.h"
-#include "ui/MainButtonManager.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "meta/EventTime.h"
+#include "ui/MainButtonManager.h"
 
 void UIManager::Start() {
     // Popups left in the scene are not kept: every popup comes from its template when it opens.
@@ -42,6 +43,11 @@ void UIManager::Initialize() {
     hooks.initializeSettings();
     RefreshMyItems();
     if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
+}
+
+void UIManager::TimeCount() {
+    EventTime::Instance()->EventTimeCount();
+    hooks.bonusTimeCount();
 }
 
 void UIManager::TimePause(bool pause) {

@@ -102,6 +102,8 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void Initialize();
+    // The shell's tick once a second of real time: the event timer, then the bonus countdowns.
+    void TimeCount();
     // Time scale 0 (pause) or 1, only when it differs.
     void TimePause(bool pause);
     // The main screen is not shown and no popup is up.

@@ -11,6 +11,7 @@
 #include "foundation/UserData.h"
 #include "game/CellMaker.h"
 #include "game/GameManager.h"
+#include "meta/EventManager.h"
 #include "ui/AlphaCorrection.h"
 #include "ui/UIManager.h"
 
@@ -64,7 +65,7 @@ engine::Routine UIManager::Co_BlackOnOff(int flag) {
     GameManager* game = gameManager();
     if (flag != 1 && game->awaitBackToMain) {
         if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
-        hooks.eventManagerOnBackToMain();
+        EventManager::Instance()->OnBackToMain();
         game->awaitBackToMain = false;
     }
     blackComplete = true;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/LocalZone.h"
+
 namespace engine {
 
 namespace {
@@ -21,15 +23,7 @@ DateTime SystemClock::LocalNow() const { return ReadLocalTime(); }
 DateTime SystemClock::ReadLocalTime() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    DateTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second stays inside the minute
+    DateTime t = LocalZone::FromEpochSeconds(static_cast<int64_t>(now.tv_sec));
     t.millisecond = static_cast<int>(now.tv_nsec / 1000000);
     return t;
 }

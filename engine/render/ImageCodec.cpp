@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 
@@ -65,15 +66,23 @@ std::vector<uint8_t> EncodeWith(const PixelImage& image, const char* what, Encod
 
 std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    PixelImage image(rgba->w, rgba->h);
+    // SDL_image gives RGBA pictures in this layout already; anything else (a palette, RGB, grey) is converted.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return std::nullopt;
+    }
+    PixelImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.reserve(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * image.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image.width) * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        image.rgba.insert(image.rgba.end(), from, from + row);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
@@ -81,7 +90,12 @@ std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const PixelImage& image) {
+std::vector<uint8_t> EncodePng(const PixelImage& image, PngPacking packing) {
+    if (packing == PngPacking::QuickToLoad) {
+        std::vector<uint8_t> bytes = EncodePngQuickToLoad(image);
+        if (bytes.empty()) Log::Error("Encoding PNG failed");
+        return bytes;
+    }
     return EncodeWith(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
 }
 
@@ -90,14 +104,19 @@ std::vector<uint8_t> EncodeJpg(const PixelImage& image, int quality) {
     return EncodeWith(image, "JPG", [q](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, q); });
 }
 
-bool SavePng(const PixelImage& image, const std::string& path) {
-    auto bytes = EncodePng(image);
+bool SavePng(const PixelImage& image, const std::string& path, PngPacking packing) {
+    auto bytes = EncodePng(image, packing);
     return !bytes.empty() && Files::WriteAllBytes(path, bytes);
 }
 
 bool SaveJpg(const PixelImage& image, const std::string& path, int quality) {
     auto bytes = EncodeJpg(image, quality);
     return !bytes.empty() && Files::WriteAllBytes(path, bytes);
+}
+
+void StartPngDecoding() {
+    static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    (void)started;
 }
 
 std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes) {

@@ -30,11 +30,15 @@ struct PixelImage {
     void Set(int x, int y, Color32 c);
 };
 
+// How a PNG is packed: as small as SDL_image makes it, or quick to load (unfiltered rows, light compression:
+// a picture loaded at every launch decodes in a third to a half of the time, for a file a little larger).
+enum class PngPacking { Small, QuickToLoad };
+
 // Encoders and decoders (SDL_image). The encoders give the file's bytes; the savers write them atomically
 // (a save that fails half-way leaves any earlier file whole). JPG quality is 1..100.
-std::vector<uint8_t> EncodePng(const PixelImage& image);
+std::vector<uint8_t> EncodePng(const PixelImage& image, PngPacking packing = PngPacking::Small);
 std::vector<uint8_t> EncodeJpg(const PixelImage& image, int quality);
-bool SavePng(const PixelImage& image, const std::string& path);
+bool SavePng(const PixelImage& image, const std::string& path, PngPacking packing = PngPacking::Small);
 bool SaveJpg(const PixelImage& image, const std::string& path, int quality);
 std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes);  // PNG, JPG, ...
 std::optional<PixelImage> LoadImageFile(const std::string& path);

@@ -146,6 +146,9 @@ std::optional<PrefValue> SqlitePrefStore::Read(std::string_view key) const {
 }
 
 void SqlitePrefStore::Write(std::string_view key, int kind, const PrefValue& value) {
+    // A value the store holds already, of the same kind, is not written again: every commit waits for the
+    // disk, and each start of the game stores a dozen values that have not changed since the last.
+    if (const std::optional<PrefValue> stored = Read(key); stored && *stored == value) return;
     SqliteStatement::Use use(upsert);
     upsert.BindText(1, key);
     upsert.BindInt64(2, kind);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,11 +114,17 @@ TEST_F(DamagedSave, TheFirstLevelOfARunAddsToTheStoredReservationsAndOrphansGo) 
     ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
     ASSERT_EQ(Game()->level, 1);
     ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
-    EXPECT_EQ(UserData::LoadListInt("Usedinfo_Level_Summary"), (std::vector<int>{5, 6, 7, 1}));
+    // The month's calendar levels that the start-up picks are reserved too, after the stored ones.
+    const std::vector<int> reserved = UserData::LoadListInt("Usedinfo_Level_Summary");
+    ASSERT_GE(reserved.size(), 4u);
+    EXPECT_EQ((std::vector<int>(reserved.begin(), reserved.begin() + 3)), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(std::count(reserved.begin(), reserved.end(), 1), 1);
     for (const char* kept : {"Usedinfo_Level_5", "Usedinfo_Level_6", "Usedinfo_Level_7"})
         EXPECT_EQ(UserData::LoadData(kept, ""), live) << kept;
     EXPECT_TRUE(UserData::HasKey("Usedinfo_Level_1"));
-    EXPECT_FALSE(UserData::HasKey("Usedinfo_Level_9"));
+    // The orphan's old record is gone; the picker may have reserved level 9 afresh since.
+    if (std::count(reserved.begin(), reserved.end(), 9) == 0) EXPECT_FALSE(UserData::HasKey("Usedinfo_Level_9"));
+    else EXPECT_NE(UserData::LoadData("Usedinfo_Level_9", ""), live);
 }
 
 // An install whose string table is missing or holds no text: the game starts, and a first launch goes into

@@ -8,6 +8,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "foundation/ServerDefine.h"
+#include "game/GameManager.h"
+#include "meta/RandomManager.h"
 #include "tests/foundation/UserDataFixture.h"
 
 namespace {
@@ -78,16 +80,18 @@ TEST_F(UserDataReservationsTest, AnExistingReservationIsNeverRenewed) {
 }
 
 TEST_F(UserDataReservationsTest, EveryLevelReservationRecountsThePlayableLevels) {
-    int recounts = 0;
-    userData->hooks.randomManagerRefreshPlayableLevels = [&] { ++recounts; };
+    GameManager::Instance()->levelCount = 10;
+    RandomManager& picker = *RandomManager::Instance();
+    picker.Initialize();
+    EXPECT_EQ(picker.playableLevelCount_Total, 10);
     userData->SaveUsedInfo_Level(3, 30);
-    userData->SaveUsedInfo_Level(3, 30);  // nothing new, still recounted
-    userData->SaveUsedInfo_Level(std::vector<int>{}, 30);
-    EXPECT_EQ(recounts, 3);
+    EXPECT_EQ(picker.playableLevelCount_Total, 9);
+    userData->SaveUsedInfo_Level(std::vector<int>{3, 4, 5}, 30);
+    EXPECT_EQ(picker.playableLevelCount_Total, 7);
     // A list stores the summary once at the end, changed or not.
     Raw().DeleteKey("Usedinfo_Level_Summary");
     userData->SaveUsedInfo_Level(std::vector<int>{}, 30);
-    EXPECT_EQ(UserData::LoadListInt("Usedinfo_Level_Summary"), std::vector<int>{3});
+    EXPECT_EQ(UserData::LoadListInt("Usedinfo_Level_Summary"), (std::vector<int>{3, 4, 5}));
 }
 
 TEST_F(UserDataReservationsTest, PicturesAndThemesStoreTheirThemeAndLogNewRecords) {

@@ -19,48 +19,26 @@ namespace {
 using engine::Log;
 using engine::LogLevel;
 
-class UserDataStartUpTest : public UserDataTest {
-protected:
-    // Every hook writes what it was called with into `calls`.
-    void RecordHooks() {
-        UserDataHooks& h = userData->hooks;
-        h.collectionManagerAddCollectionModule_PixelArt = [this](int n, bool first) { Note("pixel", n, first); };
-        h.collectionManagerAddCollectionModule_Jigsaw = [this](int n, bool first) { Note("jigsaw", n, first); };
-        h.collectionManagerAddCollectionModule_Bookmark = [this](int n, bool first) { Note("bookmark", n, first); };
-        h.randomManagerInitialize = [this] {
-            // The picker starts on reservations already rebuilt, the expired ones gone.
-            calls.push_back("random " + std::to_string(userData->usedinfo_Level.size()) + " levels");
-        };
-        h.eventManagerInitialize = [this] { calls.push_back("events"); };
-        h.trophyManagerInitialize = [this] {
-            calls.push_back(userData->loadComplete ? "trophies after loadComplete" : "trophies");
-        };
-    }
-    void Note(const char* kind, int n, bool firstLoad) {
-        calls.push_back(std::string(kind) + " " + std::to_string(n) + (firstLoad ? " first" : ""));
-    }
+using UserDataStartUpTest = UserDataTest;
 
-    std::vector<std::string> calls;
-};
-
-TEST_F(UserDataStartUpTest, RunsItsStepsInOrderThenRaisesLoadComplete) {
+// What start-up reads back and rebuilds, and the moment it completes (the managers it then starts have
+// tests of their own).
+TEST_F(UserDataStartUpTest, ReadsItsListsAndDropsExpiredReservationsThenRaisesLoadComplete) {
     Raw().SetString("Collection_PixelArt", "12,3");
     Raw().SetString("Collection_Jigsaw", "7");
     Raw().SetString("Collection_Bookmark", "empty");
     Raw().SetString("Usedinfo_Level_Summary", "1,2");
     Raw().SetString("Usedinfo_Level_1", "2024-04-01 10:00:00,2024-05-02 00:00:00");  // expired
     Raw().SetString("Usedinfo_Level_2", "2024-05-01 10:00:00,2024-06-01 00:00:00");
-    RecordHooks();
     EXPECT_FALSE(userData->loadComplete);
 
     Step();  // the clock starts at 2024-05-10 12:00:00
     EXPECT_TRUE(userData->loadComplete);
-    EXPECT_EQ(calls, (std::vector<std::string>{"pixel 12 first", "pixel 3 first", "jigsaw 7 first", "random 1 levels",
-                                               "events", "trophies"}));
     EXPECT_EQ(userData->collection_PixelArt, (std::vector<int>{12, 3}));
     EXPECT_EQ(userData->collection_Jigsaw, std::vector<int>{7});
     EXPECT_TRUE(userData->collection_Bookmark.empty());
-    EXPECT_EQ(userData->usedinfo_LevelSummary, std::vector<int>{2});
+    EXPECT_FALSE(Raw().HasKey("Usedinfo_Level_1"));
+    EXPECT_TRUE(Raw().HasKey("EventInfo_Goals")) << "the events started";
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "[UserData.LoadUserData] "));
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "[UserData.CreateCollectionModules] "));
 }
@@ -72,19 +50,18 @@ TEST_F(UserDataStartUpTest, WaitsForTheContentClientHoweverLongItTakes) {
         ++looks;
         return ready;
     };
-    RecordHooks();
 
     Step();
     EXPECT_EQ(looks, 1) << "looked at once";
     Step(FramesFor(600));
     EXPECT_FALSE(userData->loadComplete);
-    EXPECT_TRUE(calls.empty()) << "nothing is read before the content client is ready";
+    EXPECT_FALSE(Raw().HasKey("EventInfo_Goals")) << "nothing starts before the content client is ready";
     EXPECT_NEAR(looks, 1 + 600 * 2, 2) << "and again every half second";
 
     ready = true;
     Step(FramesFor(0.5) + 1);
     EXPECT_TRUE(userData->loadComplete);
-    EXPECT_EQ(calls, (std::vector<std::string>{"random 0 levels", "events", "trophies"}));
+    EXPECT_TRUE(Raw().HasKey("EventInfo_Goals"));
 }
 
 // The half-second steps are real time: a popup that stops the game's clock does not hold start-up back.
@@ -96,29 +73,6 @@ TEST_F(UserDataStartUpTest, TheWaitRunsInRealTime) {
     ready = true;
     Step(FramesFor(0.5) + 1);
     EXPECT_TRUE(userData->loadComplete);
-}
-
-TEST_F(UserDataStartUpTest, TheRunningJigsawEventIsSavedWhenTheAppGoesToTheBackground) {
-    bool jigsawRuns = false;
-    int saves = 0;
-    userData->hooks.eventManagerCurrentEventIsJigsawPuzzle = [&] { return jigsawRuns; };
-    userData->hooks.eventManagerSaveEventInfo_Jigsaw = [&] { ++saves; };
-    Step();
-
-    const struct {
-        bool jigsawRuns;
-        bool paused;
-        int saves;
-    } cases[] = {{false, true, 0}, {true, true, 1}, {true, false, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "jigsaw " << c.jigsawRuns << " paused " << c.paused);
-        jigsawRuns = false;
-        engine().SetApplicationPaused(!c.paused);
-        jigsawRuns = c.jigsawRuns;
-        saves = 0;
-        engine().SetApplicationPaused(c.paused);
-        EXPECT_EQ(saves, c.saves);
-    }
 }
 
 // A save file that is not a store any more: the player starts over with defaults instead of a crash, and

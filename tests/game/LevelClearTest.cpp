@@ -8,6 +8,7 @@
 
 #include "foundation/UserData.h"
 #include "game/GameMode.h"
+#include "meta/EventManager.h"
 #include "tests/game/LevelFlowFixture.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/MainButtonManager.h"
@@ -21,8 +22,11 @@ protected:
         ASSERT_TRUE(Start(kSmall));
         // Data loaded: the clear books its events.
         UserData::Instance()->loadComplete = true;
-        // The events are not in the game yet: their seam records the goals the clear counts.
-        game->levelHooks.eventManagerCountGoal = [this](std::string_view goal) { goals.emplace_back(goal); };
+        // The day's goals: a reward level, a hard level, a dozen levels, the secret level.
+        EventManager& events = *EventManager::Instance();
+        events.eventInfo_Goals = EventInfo_Goals(false, {2, 3, 5, 6}, {0, 0, 0, 0}, {2, 1, 12, 1}, "2024-05-10 12:00:00",
+                                                 "2024-05-11 00:00:00");
+        events.eventItem_Goals = std::make_unique<EventItem_Goals>();
     }
 
     // Clears with `score` and no shot left, and steps until the clear's window is open.
@@ -33,7 +37,12 @@ protected:
         return StepUntil([&] { return ClearWindowShown(); });
     }
 
-    std::vector<std::string> goals;
+    // The counts of the day's four goals.
+    static std::vector<int> Goals() {
+        std::vector<int> counts;
+        for (const Event_Goal& goal : EventManager::Instance()->eventInfo_Goals.goals) counts.push_back(goal.clearCount);
+        return counts;
+    }
 };
 
 TEST_F(LevelClearTest, AClearStoresTheLevelAtOnceAndTheStarsWhenItsWindowOpens) {
@@ -47,7 +56,7 @@ TEST_F(LevelClearTest, AClearStoresTheLevelAtOnceAndTheStarsWhenItsWindowOpens) 
     EXPECT_FALSE(game->inGame);
     EXPECT_EQ(UserData::LoadData("CLEAR_COUNT", 0), 1);
     EXPECT_EQ(UserData::LoadData("TOTAL_SCORE", 0), 250);
-    EXPECT_EQ(goals, (std::vector<std::string>{"CLEAR_LEVEL_12", "GET_REWARD_2"}));
+    EXPECT_EQ(Goals(), (std::vector<int>{1, 0, 1, 0})) << "a reward level and a dozen levels moved, once";
     EXPECT_NE(popups->currentSmallPopupSetter.Get(), nullptr) << "no Clear banner";
     EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), 0);
 

@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/EventManager.h"
 #include "tests/support/TestEngine.h"
 #include "engine/core/Templates.h"
 #include "foundation/Format.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr CalendarDate kSelected{2024, 5, 3};
 constexpr const char* kMonthLevels = "EventInfo_Daily_202405_Level";
-constexpr const char* kMonthClears = "EventInfo_Daily_202405_Clear";
 
 class TutorialManagerTest : public EngineTest {
 protected:
@@ -40,18 +39,16 @@ protected:
             root->AddComponent<Popup>();
             return root;
         });
-        // The events are not in the game yet: their seam gives the selected calendar day.
-        tutorial->hooks.eventManagerSelectedDate = [] { return kSelected; };
+        EventManager::Instance()->SelectCalendar(2024, 5, 3);
         UserData::SaveData("RATE_US", true);
     }
 
-    // May 2024 stored with day 3 (index 2) holding level 77, cleared or not.
+    // May 2024 in the calendar with day 3 (index 2) holding level 77, cleared or not; its lists hold
+    // `days` days.
     static void StoreMonth(bool dayCleared, int days = 31) {
-        UserData::SaveList("EventInfo_Daily_Summary", std::vector<std::string>{"202405"});
-        UserData::SaveList(kMonthLevels, std::vector<int>(static_cast<size_t>(days), 77));
         std::vector<int> clears(static_cast<size_t>(days), 0);
         if (days > 2) clears[2] = dayCleared ? 1 : 0;
-        UserData::SaveList(kMonthClears, clears);
+        EventManager::Instance()->calendarLevels = {CalendarLevels(2024, 5, 31, std::vector<int>(static_cast<size_t>(days), 77), clears)};
     }
 
     // The level the gate started (the level start asks for its "game_ready" window), -1 when none started.
@@ -110,7 +107,7 @@ TEST_F(TutorialManagerTest, TheGatePlaysTheNextUnclearedLevelUntil190AreCleared)
         {GameType::Calendar, 190, Day::Open, 42},
     };
     for (const GateCase& c : cases) {
-        UserData::DeleteData("EventInfo_Daily_Summary");
+        EventManager::Instance()->calendarLevels.clear();
         if (c.day != Day::NotStored) StoreMonth(c.day == Day::Cleared);
         UserData::SaveData("CLEAR_LEVEL", c.clearLevel);
         GameMode::Instance()->ChangeMode(c.type);
@@ -136,7 +133,8 @@ TEST_F(TutorialManagerTest, AShortCalendarMonthCountsAsMissing) {
     GameMode::Instance()->ChangeMode(GameType::Calendar);
     EXPECT_EQ(StartedLevel(42), 42);
     tutorial->OverrideCalendarLevel(11);
-    EXPECT_EQ(UserData::LoadListInt(kMonthLevels), (std::vector<int>{77, 77}));
+    EXPECT_EQ(EventManager::Instance()->calendarLevels[0].levelList, (std::vector<int>{77, 77}));
+    EXPECT_FALSE(UserData::HasKey(kMonthLevels));
 }
 
 struct WriteBackCase {
@@ -148,35 +146,31 @@ TEST_F(TutorialManagerTest, TheCalendarDayTakesThePlayedLevelUnlessAlreadyWon) {
     const WriteBackCase cases[] = {{false, 11}, {true, 77}};
     for (const WriteBackCase& c : cases) {
         StoreMonth(c.dayCleared);
-        int told = -1;
-        tutorial->hooks.eventManagerSetCalendarLevel = [&told](const CalendarDate&, int level) { told = level; };
+        UserData::DeleteData(kMonthLevels);
         tutorial->OverrideCalendarLevel(11);
-        const std::vector<int> levels = UserData::LoadListInt(kMonthLevels);
-        ASSERT_EQ(levels.size(), 31u);
+        const std::vector<int>& levels = EventManager::Instance()->calendarLevels[0].levelList;
         EXPECT_EQ(levels[2], c.expectedDayLevel);
         EXPECT_EQ(levels[3], 77);
-        EXPECT_EQ(told, c.dayCleared ? -1 : 11);
+        // The calendar's own copy is what the stored list then holds.
+        EXPECT_EQ(UserData::LoadListInt(kMonthLevels), c.dayCleared ? std::vector<int>{} : levels);
     }
 }
 
-struct DailyCase {
-    std::vector<std::string> stored;
-    std::vector<std::string> expected;
-};
+TEST_F(TutorialManagerTest, TheDailyChallengeTakesThePlayedLevelUntilItIsWon) {
+    EventManager& events = *EventManager::Instance();
+    UserData::SaveList("EventInfo_Daily", std::vector<std::string>{"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77", "0"});
+    tutorial->OverrideDailyLevel(11);
+    EXPECT_EQ(UserData::LoadListString("EventInfo_Daily")[2], "77") << "no daily challenge is running";
 
-TEST_F(TutorialManagerTest, TheDailyChallengeTakesThePlayedLevelAndAShortRecordCountsAsMissing) {
-    const DailyCase cases[] = {
-        {{"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77", "0"}, {"2024-05-03 10:00:00", "2024-05-04 00:00:00", "11", "0"}},
-        {{"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77", "1"}, {"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77", "1"}},
-        {{"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77"}, {"2024-05-03 10:00:00", "2024-05-04 00:00:00", "77"}},
-        {{"2024-05-03 10:00:00"}, {"2024-05-03 10:00:00"}},
-        {{}, {}},
-    };
-    for (const DailyCase& c : cases) {
-        UserData::SaveList("EventInfo_Daily", c.stored);
-        tutorial->OverrideDailyLevel(11);
-        EXPECT_EQ(UserData::LoadListString("EventInfo_Daily"), c.expected) << c.stored.size() << " elements";
-    }
+    events.eventItem_Daily = std::make_unique<EventItem_Daily>();
+    ASSERT_TRUE(events.eventItem_Daily->LoadEvent(UserData::LoadListString("EventInfo_Daily")));
+    tutorial->OverrideDailyLevel(11);
+    EXPECT_EQ(events.eventInfo_Daily.level, 11);
+    EXPECT_EQ(UserData::LoadListString("EventInfo_Daily"),
+              (std::vector<std::string>{"2024-05-03 10:00:00", "2024-05-04 00:00:00", "11", "0"}));
+    events.eventInfo_Daily.cleared = true;
+    tutorial->OverrideDailyLevel(12);
+    EXPECT_EQ(events.eventInfo_Daily.level, 11) << "a won challenge keeps its level";
 }
 
 struct RatingCase {

@@ -53,44 +53,20 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
             {"GameManager.startUpHooks.uiManagerGDPRCheck", "GameManager.startUpHooks.popupListOpenAgree_KO",
              "GameManager.startUpHooks.popupListOpenAgree_EU"});
         add("the settings (UIManager.Initialize_Settings)", {"UIManager.hooks.initializeSettings"});
-        add("the daily bonus and lucky spin timers (UIManager.TimeCount, CheckCountTime)",
-            {"GameManager.startUpHooks.uiManagerTimeCount", "GameManager.startUpHooks.uiManagerZeroCountdowns",
+        add("the daily bonus, lucky spin and free coin timers (UIManager.TimeCount's countdowns, CheckCountTime)",
+            {"UIManager.hooks.bonusTimeCount", "GameManager.startUpHooks.uiManagerZeroCountdowns",
              "UIManager.hooks.checkCountTime"});
-        add("the event manager and its records (EventManager)",
-            {"GameManager.levelHooks.eventManagerCountGoal", "GameManager.levelHooks.eventManagerIsDailyChallenge",
-             "GameManager.levelHooks.eventManagerClearDaily", "GameManager.levelHooks.eventManagerClearCalendarDay",
-             "GameManager.levelHooks.eventManagerClearSecretLevel", "GameManager.levelHooks.eventManagerAddClearedGoals",
-             "GameMode.hooks.eventManagerCurrentEvent", "GameMode.hooks.eventManagerDailyCleared",
-             "GameMode.hooks.eventManagerJigsawCleared", "GameMode.hooks.eventManagerAdventureCleared",
-             "TutorialManager.hooks.eventManagerSelectedDate", "TutorialManager.hooks.eventManagerSetCalendarLevel",
-             "TutorialManager.hooks.eventManagerSetDailyLevel", "UIManager.hooks.eventManagerOnBackToMain",
-             "ClearPopupSetter.hooks.selectedDate", "BubbleShooter.hooks.usedItemGoalCountUp",
-             "GameManager.startUpHooks.backButtonEventTutorial", "UserData.hooks.eventManagerInitialize",
-             "UserData.hooks.eventManagerCurrentEventIsJigsawPuzzle", "UserData.hooks.eventManagerSaveEventInfo_Jigsaw"});
-        add("the random content picker (RandomManager)",
-            {"GameMode.hooks.randomManagerCurrentJigsawTheme_Localized", "LanguageManager.hooks.randomManagerRefreshLocalizedText",
-             "UserData.hooks.randomManagerInitialize", "UserData.hooks.randomManagerRefreshPlayableLevels",
-             "UserData.hooks.randomManagerGetThemeIndex"});
-        add("the main screen's daily goals and date label",
-            {"LanguageManager.hooks.mainGoalsSetterRefreshLocalizedText",
-             "LanguageManager.hooks.mainTodayTimeSetterRefreshLocalizedText"});
-        add("the collections (CollectionManager)",
-            {"GameManager.levelHooks.collectionManagerBookPixelLevel", "ClearPopupSetter.hooks.clearedPixelLevel",
-             "UserData.hooks.collectionManagerAddCollectionModule_PixelArt",
-             "UserData.hooks.collectionManagerAddCollectionModule_Jigsaw",
-             "UserData.hooks.collectionManagerAddCollectionModule_Bookmark"});
-        add("the jigsaw event screen", {"GameManager.levelHooks.jigsawManagerClearCurrentPiece", "ClearPopupSetter.hooks.jigsawProgress"});
-        add("the adventure screen",
-            {"GameManager.levelHooks.adventureManagerClearCurrentStep", "ClearPopupSetter.hooks.adventureClearedLevels",
-             "ClearPopupSetter.hooks.adventureComplete", "ClearPopupSetter.hooks.adventureCurrentLevel",
-             "ClearPopupSetter.hooks.adventureRefreshLevelButton"});
-        add("the month trophies and the reward hand-over (RewardManager, PanelTrophySetter)",
-            {"GameManager.startUpHooks.backButtonPanelReward", "GameManager.startUpHooks.backButtonPanelTrophy",
-             "UserData.hooks.trophyManagerInitialize"});
+        add("the event screens (CalendarManager, the jigsaw and adventure screens) and the event tutorial",
+            {"EventManager.hooks.calendarManagerShowReward", "EventManager.hooks.calendarManagerClearStayCurrent",
+             "EventManager.hooks.jigsawScreenPieceCleared", "EventManager.hooks.adventureScreenStepCleared",
+             "ClearPopupSetter.hooks.adventureRefreshLevelButton", "GameManager.startUpHooks.backButtonEventTutorial"});
+        add("the gallery tiles (GalleryModule)", {"CollectionManager.hooks.galleryModuleInitialize"});
+        add("the month trophies' panel (PanelTrophySetter)", {"GameManager.startUpHooks.backButtonPanelTrophy"});
         add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
         add("the cells' booster-preview outlines and the rainbow's preview",
             {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
-        add("the content client (ServerClient)", {"UserData.hooks.serverClientIsInitialized"});
+        add("the content client (ServerClient)",
+            {"UserData.hooks.serverClientIsInitialized", "RandomManager.hooks.serverClientCatalogue"});
         return all;
     }();
     return seams;

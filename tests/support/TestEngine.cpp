@@ -6,11 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : EngineTest(std::make_unique<engine::ManualClock>()) {}
+
+EngineTest::EngineTest(std::unique_ptr<engine::Clock> clockSource) {
     engine::Log::ClearEntries();
     engine::Log::SetEchoToStderr(false);
-    auto clockSource = std::make_unique<engine::ManualClock>();
-    manualClock = clockSource.get();
+    manualClock = dynamic_cast<engine::ManualClock*>(clockSource.get());
     engine::EngineOptions options;
     options.clock = std::move(clockSource);
     options.headless = true;

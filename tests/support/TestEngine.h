@@ -18,6 +18,8 @@ protected:
     static constexpr int kRandomSeed = 12345;
 
     EngineTest();
+    // On another clock (a zoned clock for tests of daylight-saving changes); clock() is then unusable.
+    explicit EngineTest(std::unique_ptr<engine::Clock> clockSource);
     ~EngineTest() override;
     void TearDown() override { ShutDownEngine(); }
     // Ends the engine now (idempotent); the test may then check what its objects did on the way out.

@@ -11,6 +11,7 @@
 #include "foundation/UserData.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "meta/RandomManager.h"
 #include "ui/UIManager.h"
 #include "tests/ui/LanguageTestFixture.h"
 
@@ -20,36 +21,14 @@ using engine::PlayerPrefs;
 
 class LanguageManagerTest : public LanguageTest {
 protected:
-    // The redraws of the parts not in the game yet are recorded through their seams, in order, each with
-    // what the game mode's clear title and the shell's play button showed at that moment: the game mode
-    // redraws before them, the shell after them.
-    struct Redraw {
-        std::string who;
-        std::string modeTitle;
-        std::string playButton;
-    };
-    void RecordRedraws() {
+    // What a switch redraws beyond the bound texts, as the scene holds it: the game mode's clear title and
+    // the shell's play button.
+    void ShowRedrawnTexts() {
         mode = GameMode::Instance();
         mode->localizedText_ClearPopup.resize(7);
         GameManager::Instance()->levelCount = 320;  // the play button shows the next level
-        UIManager* ui = UIManager::Instance();
         playButton = engine::GameObject::Create("PlayButtonText", nullptr, true)->AddComponent<engine::Text>();
-        ui->m_oShortcutBtnText = playButton;
-        for (auto [seam, who] : {std::pair{&manager->hooks.randomManagerRefreshLocalizedText, "RandomManager"},
-                                 std::pair{&manager->hooks.mainGoalsSetterRefreshLocalizedText, "mainGoalsSetter"},
-                                 std::pair{&manager->hooks.mainTodayTimeSetterRefreshLocalizedText, "mainTodayTimeSetter"}})
-            *seam = [this, who = std::string(who)] { redraws.push_back({who, mode->currentText_ClearPopup, playButton->text}); };
-    }
-    // Checks the recorded redraws of one switch, whose play button showed `playBefore` before it.
-    void ExpectRedrawsInOrder(const std::string& playBefore) const {
-        ASSERT_EQ(redraws.size(), 3u);
-        const char* order[] = {"RandomManager", "mainGoalsSetter", "mainTodayTimeSetter"};
-        for (std::size_t i = 0; i < redraws.size(); ++i) {
-            EXPECT_EQ(redraws[i].who, order[i]);
-            EXPECT_EQ(redraws[i].modeTitle, mode->currentText_ClearPopup) << "the game mode is redrawn first";
-            EXPECT_EQ(redraws[i].playButton, playBefore) << "the shell is redrawn last";
-        }
-        EXPECT_NE(playButton->text, playBefore);
+        UIManager::Instance()->m_oShortcutBtnText = playButton;
     }
     // The language screen's toggles, the first `count` languages; each asks for its language when ticked,
     // as its setter does.
@@ -73,7 +52,6 @@ protected:
         return ticked;
     }
 
-    std::vector<Redraw> redraws;
     GameMode* mode = nullptr;
     engine::Text* playButton = nullptr;
 };
@@ -194,29 +172,33 @@ TEST_F(LanguageManagerTest, ALanguageWithoutAToggleTicksNone) {
 }
 
 TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
-    RecordRedraws();
+    ShowRedrawnTexts();
     engine::Text* title = engine::GameObject::Create("Title", nullptr, true)->AddComponent<engine::Text>();
     manager->languageTitleText = title;
     LocalizingText* shown = MakeBound("Shown", 0);
     LocalizingText* hidden = MakeBound("Hidden", 1, false);
     // A text the game sets from code, bound to no row.
     engine::Text* plain = engine::GameObject::Create("Plain", nullptr, true)->AddComponent<engine::Text>();
+    GameMode::Instance()->localizedText_JigsawThemes.resize(17);  // as the scene sizes it
     FirstStart();
     manager->Initialize();
     Step();
     EXPECT_EQ(TextOf(shown)->text, "Daily Bonus");
     EXPECT_EQ(title->text, "Language");
-    ExpectRedrawsInOrder("");
     EXPECT_EQ(mode->currentText_ClearPopup, "Level Clear!");
     EXPECT_EQ(playButton->text, "Level 1");
+    // The picker's theme name is redrawn too, from the game mode's lists just filled.
+    EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
 
-    redraws.clear();
-    const std::string playBefore = playButton->text;
+    const std::string playBefore = playButton->text, titleBefore = mode->currentText_ClearPopup;
     manager->LanguageSet(5);
     EXPECT_EQ(manager->GetText(0), "每日獎勵");
     EXPECT_EQ(TextOf(shown)->text, "每日獎勵") << "a text on screen takes the new language at once";
     EXPECT_EQ(title->text, "語言");
-    ExpectRedrawsInOrder(playBefore);
+    EXPECT_NE(mode->currentText_ClearPopup, titleBefore);
+    EXPECT_NE(playButton->text, playBefore);
+    EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, GameMode::Instance()->localizedText_JigsawThemes.at(0));
+    EXPECT_NE(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
     EXPECT_EQ(TextOf(hidden)->text, "");
     hidden->gameObject()->SetActive(true);
     EXPECT_EQ(TextOf(hidden)->text, "領取！") << "a hidden text takes it when it is shown";
@@ -225,11 +207,12 @@ TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
         EXPECT_EQ(text->BuildRequest(1).language, "zh-Hant") << text->gameObject()->name;
 
     // The language that is already current changes and redraws nothing.
-    redraws.clear();
-    TextOf(shown)->text = "set by a screen";
+    for (engine::Text* text : {TextOf(shown), playButton}) text->text = "set by a screen";
+    mode->currentText_ClearPopup = "set by a screen";
     manager->LanguageSet(5);
-    EXPECT_TRUE(redraws.empty());
     EXPECT_EQ(TextOf(shown)->text, "set by a screen");
+    EXPECT_EQ(playButton->text, "set by a screen");
+    EXPECT_EQ(mode->currentText_ClearPopup, "set by a screen");
 }
 
 TEST_F(LanguageManagerTest, ThaiTextsTakeTheThaiFontWhoeverSetsThem) {

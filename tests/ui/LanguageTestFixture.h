@@ -29,11 +29,6 @@ protected:
         SetDeviceLocale("en_US.UTF-8");
         UseResources(PLIMBERRY_SOURCE_DIR "/Resources");
         manager = engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
-        // The main screen's pickers and labels are not built yet: their redraws do nothing here, as a
-        // switch of language finds nothing of theirs to redraw.
-        manager->hooks.randomManagerRefreshLocalizedText = [] {};
-        manager->hooks.mainGoalsSetterRefreshLocalizedText = [] {};
-        manager->hooks.mainTodayTimeSetterRefreshLocalizedText = [] {};
     }
     void TearDown() override {
         EngineTest::TearDown();

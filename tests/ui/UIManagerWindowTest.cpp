@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/CellMaker.h"
+#include "game/GameMode.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/CleanButton.h"
 
@@ -215,9 +216,8 @@ TEST_F(WindowTest, AtFullBlackTheFadeHandsOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> calls;
-        // The event manager is not in the game yet: its seam records the hand-over back to the main screen.
-        ui->hooks.eventManagerOnBackToMain = [&calls] { calls.push_back("OnBackToMain"); };
+        // The way back to the main screen turns a secret level's mode back into the normal one.
+        GameMode::Instance()->ChangeMode(GameType::Secret);
         engine::Image* black = MakeBlack();
         auto* label = GameObject::Create("LevelLabel", canvas, true)->AddComponent<engine::Text>();
         label->text = "Level 3";
@@ -235,7 +235,8 @@ TEST_F(WindowTest, AtFullBlackTheFadeHandsOver) {
         ui->BlackOnOff(c.flag);
         Step(21 + 1);
         EXPECT_EQ(ui->blackComplete, !c.levelStarted);
-        EXPECT_EQ(calls, c.calls);
+        const bool backToMain = GameMode::Instance()->currentType == GameType::Normal;
+        EXPECT_EQ(backToMain ? std::vector<std::string>{"OnBackToMain"} : std::vector<std::string>{}, c.calls);
         EXPECT_EQ(game->inGame, c.levelStarted);  // GameManager.GameStart ran
         EXPECT_FALSE(game->awaitBackToMain && c.flag == 0);
         EXPECT_FALSE(game->goToNextLevel);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/engine/audio/WavFixture.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -44,32 +45,14 @@ TEST_F(AudioClipTest, SixteenBitSamplesBecomeUnitRange) {
 
 namespace {
 
-void Put16(std::ofstream& out, uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void Put32(std::ofstream& out, uint32_t v) {
-    Put16(out, static_cast<uint16_t>(v & 0xFFFF));
-    Put16(out, static_cast<uint16_t>(v >> 16));
-}
-
 // A 16-bit stereo WAV whose left channel holds `left` and right channel `right`, frame by frame.
 void WriteStereoWav(const std::string& path, const std::vector<int16_t>& left, const std::vector<int16_t>& right) {
-    std::ofstream out(path, std::ios::binary);
-    const uint32_t dataBytes = static_cast<uint32_t>(left.size() * 4);
-    out.write("RIFF", 4);
-    Put32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 2);
-    Put32(out, 22050);
-    Put32(out, 22050 * 4);
-    Put16(out, 4);
-    Put16(out, 16);
-    out.write("data", 4);
-    Put32(out, dataBytes);
+    std::vector<int16_t> frames;
     for (size_t i = 0; i < left.size(); ++i) {
-        Put16(out, static_cast<uint16_t>(left[i]));
-        Put16(out, static_cast<uint16_t>(right[i]));
+        frames.push_back(left[i]);
+        frames.push_back(right[i]);
     }
+    audiotest::WriteWav16(path, 22050, 2, frames);
 }
 
 }  // namespace

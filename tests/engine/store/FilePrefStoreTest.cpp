@@ -51,6 +51,25 @@ TEST_F(FilePrefStoreTest, ReopeningKeepsEveryValueAndDeletion) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+TEST_F(FilePrefStoreTest, AValueStoredAlreadyIsNotWrittenAgain) {
+    auto store = engine::MakeFilePrefStore(path);
+    const auto logSize = [&] { return Files::Size(path + "-wal").value_or(0); };
+    store->SetInt("Coin", 3);
+    store->SetFloat("Volume", 0.35f);
+    store->SetString("Language", "ko");
+    const uint64_t written = logSize();
+    ASSERT_GT(written, 0u);
+    store->SetInt("Coin", 3);
+    store->SetFloat("Volume", 0.35f);
+    store->SetString("Language", "ko");
+    EXPECT_EQ(logSize(), written);
+    // The same digits of another kind are a change.
+    store->SetString("Coin", "3");
+    EXPECT_GT(logSize(), written);
+    EXPECT_EQ(store->GetString("Coin", ""), "3");
+    EXPECT_EQ(store->GetInt("Coin", -1), -1);
+}
+
 TEST_F(FilePrefStoreTest, DeleteAllIsKeptAcrossAReopen) {
     engine::MakeFilePrefStore(path)->SetInt("Coin", 5);
     engine::MakeFilePrefStore(path)->DeleteAll();

@@ -1,0 +1,177 @@
+// The main screen's events in the running game: the daily challenge played from its button and booked
+// into its day, a clear that survives the app being killed right after it, the day's goals counting on
+// the main screen, the secret level opened by the first three goals, and the special event's button
+// playing its next level.
+//
+// Levels are won through the test panel's level clear, the clear the board runs when its last goal bubble
+// goes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
+#include "meta/EventManager.h"
+#include "meta/GoalsSetter.h"
+#include "tests/e2e/GameFlowFixture.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using G = GlobalDefine;
+
+class EventFlow : public GameFlowTest {
+protected:
+    // A player past the tutorial levels, so that a button plays its own level, who has seen every tutorial.
+    void LaunchOnMain(int cleared = 250) {
+        LaunchReturning(cleared, [] {
+            for (const char* booster : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
+                UserData::SaveData(booster, true);
+            for (int kind = 0; kind < 5; ++kind) UserData::SaveData("TUTORIAL_0_" + std::to_string(kind), true);
+            for (int kind = 0; kind < 30; ++kind) UserData::SaveData("TUTORIAL_1_" + std::to_string(kind), true);
+        });
+        ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
+        ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
+    }
+    engine::GameObject* MainObject(const char* name) const {
+        engine::GameObject* found = Below(Ui()->mainCanvas.Get(), name);
+        EXPECT_NE(found, nullptr) << "no " << name << " on the main screen";
+        return found;
+    }
+    static EventManager& Events() { return *EventManager::Instance(); }
+    // Plays the level the button starts, wins it and closes the clear popup; the home window of the mode.
+    void PlayAndWin(const char* button, int expectedLevel, GameType expectedType) {
+        Tap(MainObject(button));
+        ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+        EXPECT_EQ(Game()->level, expectedLevel);
+        EXPECT_EQ(GameMode::Instance()->currentType, expectedType);
+        ClearPopupSetter* clear = ClearLevel();
+        ASSERT_NE(clear, nullptr);
+        Tap(Below(clear->gameObject(), "CloseButton"));
+        ASSERT_TRUE(StepUntil([this] { return !Game()->inGame && Ui()->mainCanvas->activeSelf() && !Ui()->currentWindow.empty(); }));
+        ASSERT_TRUE(StepUntil([this] { return !Ui()->blackImage->gameObject()->activeSelf(); }));
+    }
+    static std::string Counter(std::size_t goal) {
+        return EventManager::Instance()->mainGoalsSetter->clearCount[goal]->text;
+    }
+    static std::size_t GoalIndex(GoalEventType type) {
+        const auto& goals = EventManager::Instance()->eventInfo_Goals.goals;
+        for (std::size_t i = 0; i < goals.size(); ++i)
+            if (goals[i].type == static_cast<int>(type)) return i;
+        return goals.size();
+    }
+};
+
+TEST_F(EventFlow, TheDailyChallengeButtonPlaysTodaysLevelAndBooksItsDay) {
+    ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
+    const int daily = Events().eventInfo_Daily.level;
+    ASSERT_GT(daily, 0);
+    const std::size_t dozen = GoalIndex(GoalEventType::CLEAR_LEVEL_12);
+    EXPECT_EQ(Counter(dozen), "0/12");
+    ASSERT_NO_FATAL_FAILURE(PlayAndWin("DailyButton", daily, GameType::Daily));
+
+    EXPECT_EQ(Window(), G::window_calendar) << "a daily challenge goes home to the calendar";
+    EXPECT_EQ(GameMode::Instance()->currentType, GameType::Calendar);
+    EXPECT_EQ(UserData::LoadListString("EventInfo_Daily").at(3), "1");
+    EXPECT_EQ(UserData::LoadListInt("EventInfo_Daily_202405_Clear").at(9), 1);
+    EXPECT_EQ(Counter(dozen), "1/12") << "the main screen's goals show the win";
+    // The button now says the day is done, and a tap plays nothing.
+    auto* button = MainObject("DailyButton");
+    EXPECT_TRUE(Below(button, "Done")->activeSelf());
+    EXPECT_FALSE(Below(button, "Play")->activeSelf());
+}
+
+// The app is killed right after the clear: the next launch finds the day, the challenge and the goal booked.
+TEST_F(EventFlow, ABookedClearSurvivesTheAppBeingKilled) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        LaunchOnMain();
+        Tap(MainObject("DailyButton"));
+        const bool cleared = WaitForWindow(G::window_in_game) && ClearLevel() != nullptr;
+        if (cleared) ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the first run never won its level (exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
+
+    Launch();
+    ASSERT_TRUE(WaitForWindow(G::window_main));
+    ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
+    EXPECT_TRUE(Events().eventInfo_Daily.cleared);
+    EXPECT_EQ(UserData::LoadListInt("EventInfo_Daily_202405_Clear").at(9), 1);
+    const Event_Goal* dozen = Events().eventInfo_Goals.Find(GoalEventType::CLEAR_LEVEL_12);
+    ASSERT_NE(dozen, nullptr);
+    EXPECT_EQ(dozen->clearCount, 1);
+}
+
+TEST_F(EventFlow, TheSpecialEventsButtonPlaysItsNextLevelAndBooksIt) {
+    ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
+    // The content client is not in the game yet, so no jigsaw has pictures: the special event is an adventure.
+    ASSERT_EQ(Events().currentEvent, SpecialEventType::ADVENTURE);
+    EXPECT_FALSE(MainObject("JigsawButton")->activeSelf());
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        const int level = Events().eventInfo_Adventure.levelList.at(static_cast<std::size_t>(step - 1));
+        ASSERT_NO_FATAL_FAILURE(PlayAndWin("AdventureButton", level, GameType::Adventure));
+        EXPECT_EQ(UserData::LoadListString("EventInfo_Adventure").at(2), std::to_string(step));
+    }
+    // The main play button goes back to the level map's levels.
+    PressPlay();
+    ASSERT_TRUE(WaitForWindow(G::window_in_game));
+    EXPECT_EQ(GameMode::Instance()->currentType, GameType::Normal);
+    EXPECT_EQ(Game()->level, 251);
+}
+
+TEST_F(EventFlow, TheFirstThreeGoalsOpenTheSecretLevelOnTheMainScreen) {
+    ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
+    // The day's goals, all but the secret one, one short of their targets.
+    EventInfo_Goals& goals = Events().eventInfo_Goals;
+    for (std::size_t i = 0; i < 3; ++i) goals.goals[i].clearCount = goals.goals[i].goalCount - (i == 2 ? 1 : 0);
+    goals.CheckCompleteCount();
+    Events().SaveEventInfo_Goals();
+    Events().RefreshClearCountCache();
+    Events().OnBackToMain();
+    EXPECT_FALSE(MainObject("Secret")->activeSelf());
+
+    // A dozen levels won: the third goal met, the secret level opens.
+    Events().eventInfo_Goals.goals[2].clearCount = 11;
+    PressPlay();
+    ASSERT_TRUE(WaitForWindow(G::window_in_game));
+    ClearPopupSetter* clear = ClearLevel();
+    ASSERT_NE(clear, nullptr);
+    Tap(Below(clear->gameObject(), "CloseButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_main));
+    ASSERT_TRUE(StepUntil([this] { return !Ui()->blackImage->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(Events().eventInfo_Goals.CanPlaySecret());
+    ASSERT_TRUE(MainObject("Secret")->activeInHierarchy());
+
+    const int secret = Events().eventInfo_Secret.level;
+    Tap(MainObject("PlaySecret"));
+    ASSERT_TRUE(WaitForWindow(G::window_in_game));
+    EXPECT_EQ(Game()->level, secret);
+    EXPECT_EQ(GameMode::Instance()->currentType, GameType::Secret);
+    clear = ClearLevel();
+    ASSERT_NE(clear, nullptr);
+    Tap(Below(clear->gameObject(), "CloseButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_main));
+    EXPECT_EQ(GameMode::Instance()->currentType, GameType::Normal) << "a secret level goes home to the normal mode";
+    EXPECT_TRUE(Events().eventInfo_Secret.cleared);
+    EXPECT_EQ(UserData::LoadListString("EventInfo_Secret").at(3), "1");
+    EXPECT_TRUE(MainObject("Won")->activeInHierarchy()) << "all four goals met";
+}
+
+}  // namespace
