@@ -21,7 +21,6 @@
 #include "foundation/AudioManager.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
-#include "foundation/UserData.h"
 #include "foundation/VersionManager.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
@@ -346,8 +345,6 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     skipNextStartUp = false;
     objects.uiManager = GameObject::Create("UIManager", managers)->AddComponent<UIManager>();
     GameObject::Create("VersionManager", managers)->AddComponent<VersionManager>();
-    // The player data store starts the meta-game's records with the scene.
-    GameObject::Create("UserData", managers)->AddComponent<UserData>();
     GameObject::Create("ScaleAnalyser", managers)->AddComponent<ScaleAnalyser>();
     // The texts of every screen of the game scene come from the one language manager.
     GameObject::Create("LanguageManager", managers)->AddComponent<LanguageManager>();

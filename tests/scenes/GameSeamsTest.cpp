@@ -1,6 +1,7 @@
 // The game scene as a returning player gets it, checked for what its parts leave undone: the seams still
-// unfilled are exactly those whose targets are not built yet, the delayed start writes its version line, a
-// second finger is no touch, and a pixel-art level seen for the first time turns the background on screen.
+// unfilled are exactly those whose targets are not built yet, nothing else logs an error, the delayed start
+// writes its version line, a second finger is no touch, and a pixel-art level seen for the first time turns
+// the background on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,18 @@ TEST_F(GameSeamsTest, OnlyTheSeamsOfPartsNotBuiltYetAreLeftUnfilled) {
     for (const std::string& name : unexpected) ADD_FAILURE() << name << " is left unfilled, yet no missing part is named for it";
     for (const std::string& name : filled)
         ADD_FAILURE() << name << " is filled now (" << SeamsOfPartsNotBuiltYet().at(name) << " landed?): take it off the list";
+}
+
+// Every manager stands in the scene once, and nothing of the launch goes wrong but the calls into parts not
+// built yet, each of which names its seam.
+TEST_F(GameSeamsTest, TheLaunchLogsNoErrorButTheUnfilledSeams) {
+    engine::Log::ClearEntries();
+    Launch();
+    Step(60);
+    for (const engine::LogEntry& entry : engine::Log::Entries())
+        if (entry.level == engine::LogLevel::Error) {
+            EXPECT_TRUE(entry.text.starts_with("[Seam] ")) << entry.text;
+        }
 }
 
 TEST_F(GameSeamsTest, TheDelayedStartWritesTheVersionLine) {
