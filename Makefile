@@ -4,7 +4,10 @@ BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 ARGS ?=
 
-.PHONY: play test editor bench build build-test deps clean
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+
+.PHONY: play test editor bench fuzz build build-test deps clean
 
 deps:
 	@bash scripts/install-deps
@@ -31,6 +34,15 @@ bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMBERRY_SANITIZE=OFF > /dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+
+# The readers under libFuzzer, each for FUZZ_SECONDS (not part of `make test` or CI; installs clang first).
+fuzz:
+	@bash scripts/install-deps fuzz
+	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIMBERRY_FUZZ=ON \
+		-DPLIMBERRY_TESTS=OFF -DPLIMBERRY_BENCH=OFF > /dev/null
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_level_reader fuzz_csv_reader fuzz_string_table \
+		fuzz_cell_code fuzz_stored_list
+	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

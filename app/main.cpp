@@ -25,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/PixelImage.h"
@@ -202,8 +203,8 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
     engine::CameraSystem::Of(run);
     run.SetService<engine::AudioBackend>(MakeAudio(options.headless));
     // The editor keeps a store of its own: a test play never touches the player's progress.
-    run.SetService<engine::PrefStore>(engine::MakeFilePrefStore(
-        engine::Files::JoinPath(engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
+    engine::UsePrefStore(run, engine::MakeFilePrefStore(engine::Files::JoinPath(
+                                  engine::Application::persistentDataPath(), options.editor ? "editor-prefs.sqlite" : "prefs.sqlite")));
 }
 
 int Run(Options options) {
@@ -230,7 +231,19 @@ int Run(Options options) {
         if (options.level > count)
             return Refuse("--level needs a level from 1 to " + std::to_string(count) + ", not " + std::to_string(options.level));
     }
+    // One game (and one editor) per data folder, taken before the log file so that a second start leaves the
+    // first one's log be.
+    const engine::InstanceLock lock =
+        engine::InstanceLock::Take(engine::Application::persistentDataPath(), options.editor ? "editor.lock" : "plimberry.lock");
+    if (lock.outcome() == engine::InstanceLock::Outcome::HeldByAnother) {
+        const std::string holder = lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+        std::fprintf(stderr, "plimberry: another Plimberry%s%s is already running on the data folder %s\n",
+                     options.editor ? " editor" : "", holder.c_str(), engine::Application::persistentDataPath().c_str());
+        return 1;
+    }
     engine::Log::SetFile(engine::Files::JoinPath(engine::Application::persistentDataPath(), "plimberry.log"));
+    if (lock.outcome() == engine::InstanceLock::Outcome::Unavailable)
+        engine::Log::Warning("The data folder cannot be locked (" + lock.reason() + "): a second start on it is not stopped");
 
     Backends backends;
     if (!backends.Make(options)) {

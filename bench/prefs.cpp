@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/PrefStoreWriteLock.h"
 
 namespace {
 
@@ -73,6 +74,21 @@ void FileStoreReads(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWrites);
 }
 
+// Writes while another program holds the file's write lock: each one waits in memory (and the waiting
+// ones are tried again) instead of waiting for the lock, so a frame that writes is not held up.
+void FileStoreWritesWhileHeld(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = engine::MakeFilePrefStore(folder.File("prefs.db"));
+    auto lock = engine::PrefStoreWriteLock::Take(folder.File("prefs.db"));
+    if (!lock) state.SkipWithError("the write lock could not be taken");
+    int value = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kWrites; ++i) store->SetInt("Usedinfo_Level_" + std::to_string(i % 50), ++value);
+    }
+    ReportPerWrite(state);
+    lock.reset();
+}
+
 // The test store, for comparison.
 void MemoryStoreIntWrites(benchmark::State& state) {
     auto store = engine::MakeMemoryPrefStore();
@@ -87,5 +103,6 @@ void MemoryStoreIntWrites(benchmark::State& state) {
 
 BENCHMARK(FileStoreIntWrites)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FileStoreListWrites)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FileStoreWritesWhileHeld)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FileStoreReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryStoreIntWrites)->Unit(benchmark::kMillisecond);

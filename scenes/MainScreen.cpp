@@ -26,6 +26,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/MainButtonManager.h"
 #include "ui/PopupList.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -40,6 +41,7 @@ using popup::Picture;
 
 // Text indexes of the string table.
 constexpr int kTextComingSoon = 7;
+constexpr int kTextProgressNotSaved = 251;
 // The marks' captions: "Pixel Art", "Hard", "Very Hard", "Super Hard", "Reward".
 constexpr int kMarkTexts[5] = {77, 74, 75, 76, 78};
 
@@ -139,6 +141,16 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     objects.comingSoon = soon;
 }
 
+// The notice that this run's progress is not being saved, on a banner just below the top bar, where it is
+// read before the first tap; it takes no taps itself, so the map under it still answers.
+void BuildSaveNotice(GameObject* canvas) {
+    GameObject* plate = PlacedChild("SaveNotice", canvas, {0.5f, 1}, {640, 126}, {0, -kMainTopBarHeight - 8});
+    Picture(plate, PopupSpriteNames::banner);
+    Caption(PlacedChild("Text", plate, {0.5f, 0.5f}, {580, 96}, {0, 2}), kTextProgressNotSaved, 26, popup::kGoldText)->wrap = true;
+    plate->SetActive(false);
+    canvas->AddComponent<SaveNotice>()->notice = plate;
+}
+
 void HandToShell(const MainScreenObjects& objects, UIManager& ui) {
     ui.myItemCoin = objects.coinButton->coinText;
     for (std::size_t i = 0; i < objects.boosterCounts.size(); ++i) ui.myItemBubble[i] = objects.boosterCounts[i];
@@ -165,6 +177,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildBoosterCounts(objects.topBar, objects);
     objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
+    BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();

@@ -38,29 +38,46 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-std::unique_ptr<PrefStore> KeepInMemory(const std::string& path, const std::string& reason) {
+// No file this run can use: the game goes on in memory. `valuesRead` true: there was nothing to read (no
+// file yet), so the file may still be made and written once the folder allows it; false: a file is there
+// that could not be read, and this run never writes it.
+std::unique_ptr<PrefStore> KeepInMemory(const std::string& path, const std::string& reason, bool valuesRead,
+                                        PrefCommitListener onCommit) {
     Log::Error("Preference store \"" + path + "\" cannot be used (" + reason +
                "); preferences are kept in memory for this run only");
-    return MakeMemoryPrefStore();
+    return SqlitePrefStore::Unwritable(path, reason, {}, valuesRead, std::move(onCommit));
 }
 
 }  // namespace
 
-std::unique_ptr<PrefStore> MakeFilePrefStore(const std::string& path) {
+std::unique_ptr<PrefStore> MakeFilePrefStore(const std::string& path, PrefCommitListener onCommit) {
     std::string folder = Files::ParentPath(path);
-    if (!folder.empty() && !Files::CreateDirectories(folder)) return KeepInMemory(path, "cannot create its folder");
-    if (Files::Exists(path) && !Files::IsFile(path)) return KeepInMemory(path, "something else is at its path");
+    if (!folder.empty() && !Files::CreateDirectories(folder))
+        return KeepInMemory(path, "cannot create its folder", true, std::move(onCommit));
+    if (Files::Exists(path) && !Files::IsFile(path))
+        return KeepInMemory(path, "something else is at its path", false, std::move(onCommit));
 
-    StoreOpenResult opened = SqlitePrefStore::Open(path);
+    StoreOpenResult opened = SqlitePrefStore::Open(path, onCommit);
     if (opened.error == StoreOpenError::Damaged) {
         std::string aside = MoveAside(path);
-        if (aside.empty()) return KeepInMemory(path, opened.reason + "; it could not be moved aside");
+        if (aside.empty())
+            return KeepInMemory(path, opened.reason + "; it could not be moved aside", false, std::move(onCommit));
         Log::Error("Preference store \"" + path + "\" is not readable (" + opened.reason + "); kept it as \"" +
                    aside + "\" and started with an empty store");
-        opened = SqlitePrefStore::Open(path);
+        opened = SqlitePrefStore::Open(path, onCommit);
     }
-    if (opened.error != StoreOpenError::None) return KeepInMemory(path, opened.reason);
-    return std::move(opened.store);
+    if (opened.error == StoreOpenError::None) return std::move(opened.store);
+    if (!Files::Exists(path)) return KeepInMemory(path, opened.reason, true, std::move(onCommit));
+
+    // The file is there but cannot be written (a read-only folder or file, another program's lock): the
+    // player's progress is read all the same, so that a returning player is not taken for a new one.
+    PrefMap values;
+    std::string unread;
+    if (SqlitePrefStore::ReadCopy(path, values, unread) != StoreOpenError::None)
+        return KeepInMemory(path, opened.reason + "; " + unread, false, std::move(onCommit));
+    Log::Error("Preference store \"" + path + "\" cannot be written (" + opened.reason +
+               "); its values are read, and what changes in this run is kept in memory only");
+    return SqlitePrefStore::Unwritable(path, opened.reason, std::move(values), true, std::move(onCommit));
 }
 
 }  // namespace engine

@@ -1,8 +1,25 @@
 #include "engine/store/PlayerPrefs.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+constexpr double kRetryEverySeconds = 0.5;
+
+}  // namespace
+
+void UsePrefStore(Engine& engine, std::unique_ptr<PrefStore> store) {
+    engine.SetService<PrefStore>(std::move(store));
+    engine.AddHook(FrameStage::Late, [&engine, last = 0.0]() mutable {
+        const double now = Time::unscaledTime();
+        if (now - last < kRetryEverySeconds) return;
+        last = now;
+        if (PrefStore* current = engine.GetService<PrefStore>()) current->RetryPending();
+    });
+}
 
 PrefStore& PlayerPrefs::Store() {
     if (!Engine::HasCurrent()) {

@@ -14,6 +14,14 @@ namespace engine {
 
 using PrefValue = std::variant<int, float, std::string>;
 
+// One change the game made to the store: a value set, a key deleted, or every key deleted.
+struct PrefWrite {
+    enum class Kind { Set, Delete, DeleteAll };
+    Kind kind = Kind::Set;
+    std::string key;  // empty for DeleteAll
+    PrefValue value;  // for Set
+};
+
 int PrefAsInt(const PrefValue& value, int fallback);
 float PrefAsFloat(const PrefValue& value, float fallback);
 std::string PrefAsString(const PrefValue& value, std::string_view fallback);

@@ -76,8 +76,8 @@ void GameFlowTest::Launch(const std::function<void()>& before) {
     input.SetScreenSize({kScreenWidth, kScreenHeight});
     engine::CameraSystem::Of(*run);
     run->SetService<engine::AudioBackend>(std::make_unique<engine::RecordingAudioBackend>());
-    run->SetService<engine::PrefStore>(
-        engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
+    engine::UsePrefStore(
+        *run, engine::MakeFilePrefStore(engine::Files::JoinPath(engine::Application::persistentDataPath(), "prefs.sqlite")));
 
     if (before) before();
     scenes::RegisterScenes();

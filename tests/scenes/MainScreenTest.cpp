@@ -12,12 +12,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "game/PoolManager.h"
 #include "scenes/MainScreenMapFocus.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "ui/LevelButtonManager.h"
 #include "ui/CoinButtonSetter.h"
@@ -32,6 +34,7 @@ using engine::Rect;
 
 constexpr int kTextLevel = 5;
 constexpr int kTextComingSoon = 7;
+constexpr int kTextProgressNotSaved = 251;
 
 class MainScreenTest : public LaunchedGameTest {
 protected:
@@ -268,6 +271,33 @@ TEST_F(MainScreenTest, EveryScreenShowsTheWholeTopBarAndAPlayButtonClearOfTheMap
         EXPECT_LE(map.width, static_cast<float>(size.height) / 1280.f * 720.f + 1) << name;
 
         SaveShotIfAsked("PLIMBERRY_MAINSCREEN_SHOT", "main_" + name + ".png");
+    }
+}
+
+// A save that takes no writes (here: a folder stands where the file belongs, so the run keeps its
+// progress in memory) is said on the main screen, in the player's language; a save that works says
+// nothing. With PLIMBERRY_MAINSCREEN_SHOT=dir set, the screen with the notice is saved as main_not_saved.png.
+TEST_F(MainScreenTest, AProgressThatIsNotSavedIsSaidOnTheMainScreen) {
+    for (const bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "a save that works" : "a save that takes no writes");
+        enginetest::TempFolder folder;
+        if (!saving) {
+            ASSERT_TRUE(engine::Files::CreateDirectories(folder / "prefs.sqlite"));
+            engine().SetService<engine::PrefStore>(engine::MakeFilePrefStore(folder / "prefs.sqlite"));
+            UserData::SaveData("FIRST_START", false);
+        }
+        UserData::SaveData("CLEAR_LEVEL", 5);
+        Launch();
+        GameObject* notice = Ui()->mainCanvas->Find("SaveNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), !saving);
+        if (!saving) {
+            auto* text = notice->Find("Text")->GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text, LanguageManager::Instance()->GetText(kTextProgressNotSaved));
+            EXPECT_NE(text->text.find("saved"), std::string::npos);
+            SaveShotIfAsked("PLIMBERRY_MAINSCREEN_SHOT", "main_not_saved.png");
+        }
     }
 }
 

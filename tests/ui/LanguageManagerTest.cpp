@@ -96,7 +96,7 @@ TEST_F(LanguageManagerTest, FirstStartTakesTheDevicesLanguage) {
         EXPECT_EQ(manager->currentLanguage, c.index);
         EXPECT_EQ(manager->language, manager->oLanguages[static_cast<size_t>(c.index)]);
         EXPECT_EQ(manager->GetText(0), c.dailyBonus);
-        EXPECT_EQ(manager->localizingCount, 251);
+        EXPECT_EQ(manager->localizingCount, 252);
         EXPECT_TRUE(manager->languageReady);
         EXPECT_EQ(PlayerPrefs::GetInt("language", -9), c.index);
         EXPECT_TRUE(UserData::LoadData("IS_SET_LANGUAGE", false));

@@ -18,7 +18,7 @@ class StringDataTest : public LanguageTest {};
 
 TEST_F(StringDataTest, EveryShippedRowHasAllEighteenLanguagesAsTexts) {
     const StringData table = StringData::Load();
-    ASSERT_EQ(table.rowCount(), 252) << "the placeholder row and 251 texts";
+    ASSERT_EQ(table.rowCount(), 253) << "the placeholder row and 252 texts";
     std::vector<int> columns;
     for (const std::string& name : manager->oLanguages) {
         columns.push_back(table.ColumnIndex(name));
