@@ -256,10 +256,15 @@ int Run(Options options) {
         engineOptions.headless = options.headless;
         // Headless runs step exactly 1/60 s a frame from their start, so a run of N frames always comes out
         // the same from the same start; the start is now, unless --clock fixes it.
-        if (options.headless)
-            engineOptions.clock =
-                std::make_unique<engine::ManualClock>(options.clockStart.value_or(engine::SystemClock::ReadLocalTime()));
-        else engineOptions.clock = std::make_unique<engine::SystemClock>();
+        // A run from the real time is in the device's zone too, so the moments it stores read right in a
+        // window; a fixed start is in UTC, so its pictures come out the same on every machine.
+        if (options.headless) {
+            auto clock = std::make_unique<engine::ManualClock>(options.clockStart.value_or(engine::SystemClock::ReadLocalTime()));
+            if (!options.clockStart) clock->SetUtcOffsetSeconds(engine::SystemClock::ReadUtcOffsetSeconds());
+            engineOptions.clock = std::move(clock);
+        } else {
+            engineOptions.clock = std::make_unique<engine::SystemClock>();
+        }
         engine::Engine run(std::move(engineOptions));
         SetUpServices(run, options, *backends.renderer);
 

@@ -60,13 +60,13 @@ void GameManager::OnTouchBackButton() {
 void GameManager::OnTouchResetData() {
     Debug::Log("<color=yellow>[Debug] Reset Data</color>");
     engine::PlayerPrefs::DeleteAll();
-    startUpHooks.uiManagerZeroCountdowns();
+    if (uiManager) uiManager->ZeroCountdowns();
     engine::SceneManager::LoadScene(std::string(GlobalDefine::SCENE_GAME));
 }
 
 void GameManager::OnTouchResetTime() {
     Debug::Log("<color=yellow>[Debug] Reset Time</color>");
-    startUpHooks.uiManagerZeroCountdowns();
+    if (uiManager) uiManager->ZeroCountdowns();
     UserData::SaveData("FREE_COIN_DAY", 0);
     UserData::SaveData("FREE_COIN", 0);
 }

@@ -235,7 +235,8 @@ engine::Routine GameManager::PlayTimeUpdate() {
     while (true) {
         playTime = SaturatingAdd(playTime, 1);
         UserData::SaveData("PLAY_TIME", playTime);
-        Shell()->TimeCount();
+        // The bonus countdowns and the event timer tick with it.
+        if (uiManager) uiManager->TimeCount();
         co_await oneSecond;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The calls the game scene's start-up makes into the outside services, the consent step, the bonus timers
-// and the meta-game's panels, none of which stand in the game scene yet. Each member names its target; an
+// The calls the game scene's start-up makes into the outside services, the consent step and the
+// meta-game's panels, none of which stand in the game scene yet. Each member names its target; an
 // unfilled one does nothing (a query answers as noted). When a target lands, the start-up calls it directly
 // and the member goes.
 #include <string>
@@ -33,10 +33,6 @@ struct StartUpHooks {
     // TrackingConsentManager.ShowConsentView: records the consent, then calls GameManager.SDKInit. Unfilled:
     // SDKInit at once.
     Seam<void()> trackingConsentShowConsentView{"GameManager.startUpHooks.trackingConsentShowConsentView"};
-
-    // ---- The bonus timers of the interface shell ----
-    // The daily-bonus and lucky-spin countdowns set to zero (the developer resets).
-    Seam<void()> uiManagerZeroCountdowns{"GameManager.startUpHooks.uiManagerZeroCountdowns"};
 
     // ---- The back key's owners that are not in the game yet ----
     // The trophy panel (PanelTrophySetter.BackButton) and an event tutorial (EventTutorialSetter.BackButton),

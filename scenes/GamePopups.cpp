@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/GameThemes.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/CompletionRewardPopup.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
@@ -41,6 +42,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     SetMiddlePopupNames(*list);
     RegisterTutorialPopups(*list, popupCanvas);
     RegisterRewardPopups(*list);
+    RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();

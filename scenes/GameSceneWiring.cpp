@@ -3,6 +3,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Seam.h"
 #include "game/GameManager.h"
+#include "scenes/BonusPopups.h"
 #include "scenes/GameScene.h"
 #include "ui/PopupList.h"
 
@@ -14,6 +15,8 @@ void WireGameScene(const GameSceneObjects& objects) {
         PopupList* popups = PopupList::Instance();
         popups->OpenPopup_Small(popups->small_Start);
     };
+    // Rewarded videos play on the engine's stand-in.
+    WireRewardVideos();
     const std::vector<std::string> unfilled = UnfilledSeams();
     if (unfilled.empty()) return;
     std::string names;

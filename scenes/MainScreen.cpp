@@ -13,6 +13,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MainScreenBonus.h"
 #include "scenes/MainEventsBar.h"
 #include "scenes/MainScreenFit.h"
 #include "scenes/MainScreenMapFocus.h"
@@ -177,6 +178,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildBoosterCounts(objects.topBar, objects);
     objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
+    BuildBonusButtons(objects.mapArea, ui);
     BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui);
 

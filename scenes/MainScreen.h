@@ -3,7 +3,8 @@
 // four booster stocks, under it the day's goals and the event buttons, the level map between the bars, and at the bottom the play button, which starts the
 // next level to play, with that level's marks over it (pixel art, hard, very hard, super hard, reward). Once
 // every level is cleared a coming-soon sign stands in the play button's place. Each time the screen is
-// shown the map scrolls to the next level, and on a tablet the map keeps its width in the middle.
+// shown the map scrolls to the next level, and on a tablet the map keeps its width in the middle. The three
+// timed bonuses' buttons stand over the map's left side.
 #include <array>
 
 namespace engine {

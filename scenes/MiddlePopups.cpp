@@ -19,6 +19,7 @@
 #include "foundation/GlobalDefine.h"
 #include "game/Offers.h"
 #include "scenes/BoardSprites.h"
+#include "scenes/BonusPopupParts.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -28,6 +29,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 #include "ui/SmallPopupSetter.h"
 
 namespace scenes {
@@ -148,11 +150,11 @@ GameObject* BuildQuit(GameObject* parent, const std::string& path) {
 }
 
 GameObject* BuildOutOfShots(GameObject* parent, const std::string& path) {
-    Frame f = PanelFrame(path, parent, 600, kTextOutOfShots, kTextOutOfShotsOffer);
+    Frame f = PanelFrame(path, parent, 600 + kButtonGap, kTextOutOfShots, kTextOutOfShotsOffer);
     f.setter->popupType = PopupType::OUT_OF_SHOTS;
     CloseButton(f, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     // What this continue brings: five shots, and from the second on one more booster each time.
-    GameObject* row = PlacedChild("Preview", f.root, {0.5f, 0.5f}, {560, 130}, {0, 40});
+    GameObject* row = PlacedChild("Preview", f.root, {0.5f, 0.5f}, {560, 130}, {0, 90});
     for (int step = 0; step < Offers::continueOffers; ++step) {
         GameObject* part = GameObject::Create("Step_" + std::to_string(step), row, true);
         RectOf(part)->Stretch();
@@ -168,7 +170,9 @@ GameObject* BuildOutOfShots(GameObject* parent, const std::string& path) {
         }
         f.setter->subItem.emplace_back(part);
     }
-    f.setter->leftButtonText = PriceButton(f, "ContinueButton", 48 + kButtonGap, kTextContinue, &MiddlePopupSetter::OnButton_Game_OutOfShots_Plus);
+    f.setter->leftButtonText = PriceButton(f, "ContinueButton", 48 + 2 * kButtonGap, kTextContinue, &MiddlePopupSetter::OnButton_Game_OutOfShots_Plus);
+    // The same continue for a rewarded video instead of coins.
+    bonus::SlotVideoButton(f.root, "VideoButton", 48 + kButtonGap, RewardVideo::freeContinue);
     TextButton(f, "GiveUpButton", PopupSpriteNames::buttonOff, 48, kTextClose, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     return f.root;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
 #include "scenes/BackgroundPainting.h"
+#include "scenes/BonusPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
 #include "scenes/HintPainting.h"
@@ -41,6 +42,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kBackgroundAtlases[2], [] { return PaintBackgroundSprites(2); }, false},
         {kBackgroundAtlases[3], [] { return PaintBackgroundSprites(3); }, false},
         {kBackgroundAtlases[4], [] { return PaintBackgroundSprites(4); }, false},
+        {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kEditorAtlas, PaintEditorSprites, false},
     };

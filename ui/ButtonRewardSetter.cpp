@@ -1,6 +1,7 @@
 #include "ui/ButtonRewardSetter.h"
 
 #include "engine/core/GameObject.h"
+#include "ui/RewardVideo.h"
 
 void ButtonRewardSetter::SetRewardItem(RewardTable clearTable, std::optional<RewardTable> videoTable) {
     const RewardSum clear = RewardSum::Of(clearTable);
@@ -32,7 +33,7 @@ void ButtonRewardSetter::GetRewardItem() {
 }
 
 void ButtonRewardSetter::RequestAD_RewardVideo() {
-    hooks.requestAD_RewardVideo(rewardSlot);
+    RewardVideo::request(rewardSlot);
 }
 
 void ButtonRewardSetter::ResetClearItem() {

@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 #include "foundation/GlobalDefine.h"
 #include "ui/RewardDisplay.h"
-#include "ui/RewardHooks.h"
 
 class ButtonRewardSetter final : public engine::Component {
 public:
@@ -18,8 +17,6 @@ public:
     std::array<int, 4> rewardBubble{};
     RewardDisplay display;  // the video bonus on the button
     int rewardSlot = 0;     // the reward slot the video is asked for (scene data)
-
-    static inline RewardHooks hooks;
 
     // Pays the clear table at once and shows the video table; no video table shows nothing more, a video
     // table without coins or boosters hides the button.

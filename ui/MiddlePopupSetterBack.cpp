@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "foundation/GlobalDefine.h"
 #include "ui/CleanButton.h"
+#include "ui/DailyBonusSetter.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/UIManager.h"
@@ -33,6 +34,13 @@ void MiddlePopupSetter::BackButton() {
     const UIManager* ui = UIManager::Instance();
     // A blank name is a window still settling: the press is too early to mean anything.
     if (ui->currentWindow.empty()) return;
-    if (PopupList::Instance()->currentWindow == currentWindow || IsOwnNextStep(currentWindow, ui->currentWindow))
+    if (PopupList::Instance()->currentWindow == currentWindow || IsOwnNextStep(currentWindow, ui->currentWindow)) {
         Press(*button);
+        return;
+    }
+    // The daily bonus's reward view goes back to the days rather than closing the popup.
+    using G = GlobalDefine;
+    const bool dailyReward = ui->currentWindow == G::window_daily_bonus_reward || ui->currentWindow == G::window_daily_bonus_reward2;
+    if (currentWindow == G::window_daily_bonus && dailyReward)
+        if (DailyBonusSetter* daily = GetComponent<DailyBonusSetter>()) daily->OnButton_DailyBonusOK();
 }

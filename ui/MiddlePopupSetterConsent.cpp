@@ -3,7 +3,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
-#include "ui/ButtonRewardSetter.h"
+#include "ui/RewardVideo.h"
 #include "ui/MiddlePopupSetter.h"
 
 namespace {
@@ -20,10 +20,8 @@ bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
 
 }  // namespace
 
-// The video is asked for through the same seam as the reward button's: the ad service has one door.
-void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) {
-    ButtonRewardSetter::hooks.requestAD_RewardVideo(slot);
-}
+// The video is asked for through the same door as the reward button's: the ad service has one.
+void MiddlePopupSetter::OnButton_RequestAD_RewardVideo(int slot) { RewardVideo::request(slot); }
 
 void MiddlePopupSetter::OnButton_GDPR_EU() {
     if (closed) return;  // the agreement is given once; the tracking question must not come twice

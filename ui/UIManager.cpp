@@ -7,10 +7,9 @@
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "foundation/UserData.h"
-#include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "meta/EventTime.h"
 #include "ui/MainButtonManager.h"
+#include "engine/ui/Text.h"
 
 void UIManager::Start() {
     // Popups left in the scene are not kept: every popup comes from its template when it opens.
@@ -34,20 +33,15 @@ void UIManager::OnApplicationPause(bool paused) {
         // A level left running in the background is found paused on return.
         if (!mainShown && IsEnableShowResume()) MainButtonManager::Instance()->OpenPopup_Resume();
     } else {
-        hooks.checkCountTime();
+        CheckCountTime();
     }
 }
 
 void UIManager::Initialize() {
-    hooks.checkCountTime();
+    CheckCountTime();
     hooks.initializeSettings();
     RefreshMyItems();
     if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
-}
-
-void UIManager::TimeCount() {
-    EventTime::Instance()->EventTimeCount();
-    hooks.bonusTimeCount();
 }
 
 void UIManager::TimePause(bool pause) {

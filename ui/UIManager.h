@@ -7,17 +7,22 @@
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
 //   UIManagerReview.cpp  the store page the rating is left on
 //   UIManagerFit.cpp     the screen fit of the level's columns and the level's background
+//   UIManagerBonus.cpp   the bonus countdowns: the time spent away, the tick once a second, labels and badges
+//   UIManagerRewards.cpp what the daily bonus, the lucky spin and the free coins pay, and the video rewards
 //   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
 // It also keeps what the board reads: the screen fit's values (the sizes for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by), and the player's sound and haptics switches.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "foundation/Seam.h"
 #include "foundation/SingletonMono.h"
 #include "ui/ScreenFit.h"
 #include "ui/UIManagerHooks.h"
@@ -31,7 +36,10 @@ class Toggle;
 }  // namespace engine
 
 class CleanButton;
+class DailyBonusSetter;
+class FreeCoinSetter;
 class GameManager;
+class LuckySpinSetter;
 
 // The screen fit's values (ScreenFitValues) are the shell's own fields: the board, the shooter and the
 // screens read them from here.
@@ -95,15 +103,31 @@ public:
     engine::Ref<engine::GameObject> bgParentTitle;  // the title panel's background parent, while it lasts
     engine::Ref<engine::GameObject> titleBackground;
 
+    // ---- Bonus countdowns (seconds; 0 while the bonus can be had; below 0 until the next tick) ----
+    int dailyBonusTimeCount = 0;
+    int luckySpinTimeCount = 0;
+    int freeCoinTimeCount = 0;  // to the next local midnight once today's free-coin videos are used up
+    int freeCoinCount = 0;      // free-coin videos watched today
+    engine::DateTime currentDate;  // the moment of the last tick
+    // The main screen's bonus buttons: the countdowns, today's free-coin videos and their gauge, and the
+    // badges that say a bonus can be had (daily bonus, lucky spin, free coins).
+    engine::Ref<engine::Text> dailyBonusTimeCountLabel, luckySpinTimeCountLabel, freeCoinTimeCountLabel, freeCoinCountLabel;
+    engine::Ref<engine::Image> freeCoinGauge;
+    std::array<engine::Ref<engine::GameObject>, 3> bonusCanGetArray;
+    // The bonus popups open now; each registers itself when it is created.
+    engine::Ref<DailyBonusSetter> dailyBonusSetter;
+    engine::Ref<LuckySpinSetter> luckySpinSetter;
+    engine::Ref<FreeCoinSetter> freeCoinSetter;
+
     UIManagerHooks hooks;
+    // PushManager.DailyRewardPush: the reminder that the next daily bonus is ready.
+    Seam<void()> pushManagerDailyRewardPush{"UIManager.pushManagerDailyRewardPush"};
 
     // ---- Life cycle (UIManager.cpp) ----
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void Initialize();
-    // The shell's tick once a second of real time: the event timer, then the bonus countdowns.
-    void TimeCount();
     // Time scale 0 (pause) or 1, only when it differs.
     void TimePause(bool pause);
     // The main screen is not shown and no popup is up.
@@ -154,6 +178,34 @@ public:
     void TweenBottomCancel(bool in);
     // The bar back in and the cancel button away: the state of a shot without a booster.
     void SlideBoosterBarIn();
+    // ---- Bonus countdowns (UIManagerBonus.cpp) ----
+    // The time spent away since the last-seen moment comes off both countdowns (at the start of the game
+    // scene and on every return from the background).
+    void CheckCountTime();
+    // Once a second of real time: the event timer, the countdowns, today's free coins, labels, badges and
+    // the last-seen moment.
+    void TimeCount();
+    // Daily bonus and lucky spin available again at once (the developer's reset).
+    void ZeroCountdowns();
+    // The text of a running countdown: hours, minutes and seconds, each with at least two digits.
+    static std::string TimeText(int64_t seconds);
+    // What a bonus popup shows while its bonus waits: "Next bonus in" and the time left.
+    static std::string RemainTimeText(int64_t seconds);
+    // A countdown worked out in 64 bits, held to what a stored countdown can hold.
+    static int ClampCountdown(int64_t seconds);
+
+    // ---- Bonus rewards (UIManagerRewards.cpp) ----
+    void DailyBonusGet(int multiplier);
+    void PresentDailyBonusItem(int day, int multiplier);
+    void OpenDailyRewardWindow();
+    void StopSpinner();
+    void OpenSpinnerRewardWindow();
+    void PresentRulletBonusItem(int segment, int multiplier);
+    void SpinnerDoubleRewardGet();
+    void LuckySpinTimeSkip();
+    void FreeCoin_Reward();
+    // A rewarded video of that slot was watched to the end: its reward is paid.
+    void OnButton_GetReward(int slot);
 
     // ---- Labels (UIManagerLabels.cpp) ----
     void RefreshMyItems();
@@ -168,6 +220,11 @@ private:
     WindowBefore windowBefore;
 
     GameManager* gameManager() const;
+    // Today's free-coin videos, started again on a new day of the month.
+    void RefreshFreeCoinDay(const engine::DateTime& now);
+    void RefreshBonusLabels(const engine::DateTime& now);
+    void RefreshBonusBadges();
+    void StoreCountdowns() const;
     bool GridLoading() const;
     void SetBlackAlpha(float alpha);
     void ShowBlack(bool shown);

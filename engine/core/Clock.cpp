@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/LocalZone.h"
@@ -27,6 +28,21 @@ DateTime SystemClock::ReadLocalTime() {
     t.millisecond = static_cast<int>(now.tv_nsec / 1000000);
     return t;
 }
+
+namespace {
+
+// The device's offset from UTC at a local time: the local time read as if it were UTC, less the moment it is.
+int64_t DeviceOffsetAt(const DateTime& local) {
+    const DateTime epoch{1970, 1, 1};
+    const auto asUtc = static_cast<int64_t>(std::floor(local.SecondsSince(epoch)));
+    return asUtc - LocalZone::ToEpochSeconds(local);
+}
+
+}  // namespace
+
+int64_t Clock::UtcOffsetSeconds() const { return DeviceOffsetAt(LocalNow()); }
+
+int64_t SystemClock::ReadUtcOffsetSeconds() { return DeviceOffsetAt(ReadLocalTime()); }
 
 ManualClock::ManualClock(DateTime start, double frameStep) : start(start), frameStep(frameStep) {}
 

@@ -45,6 +45,10 @@ public:
         KeyCode key = KeyCode::None;
         std::string text;
     };
+    // This frame's key presses are not seen by anyone after the caller: something over the whole app (a
+    // video) took them. Releases and held keys stay, so a key let go later is let go for the game too.
+    void DropKeyPresses() { keys.down.reset(); }
+
     // A frame below the next one is taken as the next one.
     void Queue(ScriptedEvent event);
     int pendingCount() const { return static_cast<int>(scripted.size()); }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -269,6 +270,28 @@ TEST_F(GameFlow, TheBackControlGoesToWhatIsOnTop) {
 
     Game()->OnTouchBackButton();
     EXPECT_TRUE(WaitForMiddlePopup(PopupType::QUIT)) << "the window is \"" << Window() << '"';
+}
+
+TEST_F(GameFlow, OutOfShotsAVideoPaysTheContinueAndTheLevelGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(PlayHopelessLevel());
+    ASSERT_NO_FATAL_FAILURE(RunOutOfShots());
+    const std::array<int, 4> boosters = Shooter()->specialBubbleCount;
+    const int coins = Game()->coin;
+
+    // The stand-in video has the screen for a few seconds of real time; a second tap asks for no second one.
+    Tap(MiddlePopupButton("VideoButton"));
+    MiddlePopupSetter* offer = MiddlePopup();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return MiddlePopup() == nullptr; }, FramesFor(5))) << "the video never paid";
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_TRUE(StepUntil([this] { return LevelInPlay(); }));
+    // The first continue: five shots, no booster, no coins spent.
+    EXPECT_EQ(Shooter()->leftBubbleCount, 5);
+    EXPECT_EQ(Shooter()->specialBubbleCount, boosters);
+    EXPECT_EQ(Game()->coin, coins);
+    EXPECT_EQ(Game()->moveMoreCount, 1);
+    EXPECT_TRUE(FireAt(80.0f));
+    EXPECT_EQ(Shooter()->leftBubbleCount, 4);
 }
 
 // One run from the first level's fade to the main window and through a won level, the back key pressed on

@@ -71,6 +71,29 @@ TEST_F(RewardFlow, AFirstClearThatPaysShowsTheRewardAndThenTheClearPopup) {
     EXPECT_EQ(Game()->coin, coins + kCoinLevelReward);
 }
 
+TEST_F(RewardFlow, AVideoPaysTheLevelRewardAgainOnce) {
+    LaunchReturning(kCoinLevel - 1);
+    const int coins = Game()->coin;
+    PressPlay();
+    ClearLevelInPlay();
+    ASSERT_TRUE(WaitForMiddlePopup(PopupType::GAME_REWARD)) << "the window is \"" << Window() << '"';
+    MiddlePopupSetter* reward = MiddlePopup();
+    ASSERT_EQ(Game()->coin, coins + kCoinLevelReward);
+
+    Tap(MiddlePopupButton("VideoButton"));
+    Tap(MiddlePopupButton("VideoButton"));  // the video already has the screen: the tap lands on it
+    ASSERT_TRUE(StepUntil([reward] { return reward->subItem[6]->activeSelf(); }, FramesFor(5))) << "the video never paid";
+    EXPECT_EQ(Game()->coin, coins + 2 * kCoinLevelReward);
+    EXPECT_FALSE(reward->subItem[5]->activeSelf());
+    Step(FramesFor(4));
+    EXPECT_EQ(Game()->coin, coins + 2 * kCoinLevelReward);
+    EXPECT_EQ(Window(), G::window_reward);
+
+    Tap(MiddlePopupButton("CollectButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_clear)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Game()->coin, coins + 2 * kCoinLevelReward);
+}
+
 TEST_F(RewardFlow, TheRatingStandsInForOneLevelStartAndSendsThePlayerToTheStorePage) {
     LaunchReturning(3);
     Game()->playCount = 10;  // the tenth level start of this run asks for a rating

@@ -42,7 +42,6 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
             {"GameManager.startUpHooks.basicAnalyticsInitialize", "GameManager.startUpHooks.sdkManagerInitialize",
              "GameManager.startUpHooks.pushManagerInitialize", "GameManager.startUpHooks.sdkManagerSetInstallDate",
              "GameManager.startUpHooks.sdkManagerSDKStart"});
-        add("the rewarded-video ads (SDKManager.RequestAD_RewardVideo)", {"ButtonRewardSetter.hooks.requestAD_RewardVideo"});
         add("the game services and achievements (AndroidGameServiceManager)",
             {"GameManager.reportAchievement", "GameManager.startUpHooks.gameServiceUseAchievement",
              "GameManager.startUpHooks.gameServiceActivate", "GameManager.startUpHooks.gameServiceAchievementUI"});
@@ -53,10 +52,8 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
         add("the consent regions and agreement popups (UIManager.GDPRCheck, the Agree popups)",
             {"GameManager.startUpHooks.uiManagerGDPRCheck", "GameManager.startUpHooks.popupListOpenAgree_KO",
              "GameManager.startUpHooks.popupListOpenAgree_EU"});
+        add("the push notifications (PushManager)", {"UIManager.pushManagerDailyRewardPush"});
         add("the settings (UIManager.Initialize_Settings)", {"UIManager.hooks.initializeSettings"});
-        add("the daily bonus, lucky spin and free coin timers (UIManager.TimeCount's countdowns, CheckCountTime)",
-            {"UIManager.hooks.bonusTimeCount", "GameManager.startUpHooks.uiManagerZeroCountdowns",
-             "UIManager.hooks.checkCountTime"});
         add("the event screens (CalendarManager, the jigsaw and adventure screens) and the event tutorial",
             {"EventManager.hooks.calendarManagerShowReward", "EventManager.hooks.calendarManagerClearStayCurrent",
              "EventManager.hooks.jigsawScreenPieceCleared", "EventManager.hooks.adventureScreenStepCleared",

@@ -27,7 +27,7 @@
 #include "scenes/UiTree.h"
 #include "tests/support/Screenshot.h"
 #include "tests/ui/ShellFixture.h"
-#include "ui/ButtonRewardSetter.h"
+#include "ui/RewardVideo.h"
 #include "ui/CleanButton.h"
 #include "ui/LanguageManager.h"
 #include "ui/MainButtonManager.h"
@@ -56,7 +56,7 @@ protected:
         ui->currentWindow = "main";
     }
     ~RewardPopupTest() override {
-        ButtonRewardSetter::hooks = {};
+        RewardVideo::request = nullptr;
         MiddlePopupSetter::hooks = {};
         engine::Device::SetLanguageOverride("");
     }
@@ -149,9 +149,9 @@ TEST_F(RewardPopupTest, TheVideoOfferAsksForTheLevelRewardAgainAndLeavesThePopup
     ASSERT_NE(setter, nullptr);
     Press(*setter, "VideoOffer/VideoButton");  // no ad service yet: nothing is asked, nothing breaks
     std::vector<int> asked;
-    ButtonRewardSetter::hooks.requestAD_RewardVideo = [&asked](int slot) { asked.push_back(slot); };
+    RewardVideo::request = [&asked](int slot) { asked.push_back(slot); };
     Press(*setter, "VideoOffer/VideoButton");
-    EXPECT_EQ(asked, std::vector<int>{scenes::kLevelRewardVideoSlot});
+    EXPECT_EQ(asked, std::vector<int>{RewardVideo::levelRewardAgain});
     EXPECT_TRUE(Shown(*setter));
     EXPECT_EQ(ClearPopupsOpened(), 0);
     EXPECT_EQ(ui->currentWindow, "reward");
