@@ -147,6 +147,7 @@ public:
     std::array<engine::Ref<engine::Image>, kMaxQueue> sequenceBubbleImage;
     std::array<engine::Ref<engine::Text>, kCounters> displayText;
     engine::Ref<engine::GameObject> askSaveWindow, testAskWindow, gridAskWindow, helpWindow, loadingPanel, loadingIndicator;
+    engine::Ref<engine::GameObject> prefabMakerWindow;
     engine::Ref<engine::Text> askSaveText;
     engine::Ref<engine::GameObject> mousePointer;
     engine::Ref<engine::Image> scrollThumb;  // the grid's scroll position
@@ -183,6 +184,9 @@ public:
     void TogglePopup(bool setPopup);
     void ShowHelp();
     void HideHelp();
+    // The block-template panel, over the paused editor like the help.
+    void ShowPrefabMaker();
+    void HidePrefabMaker();
     void HidePanels();
     void HideEditorObjects();
     void IgnoreEdit();
@@ -276,6 +280,8 @@ private:
     void SetLabelColors(EditorStatusColor color);
     void SetEditorInput(bool on);
     void ShowWindow(const engine::Ref<engine::GameObject>& window, bool shown);
+    // A window that pauses the editor while it is shown.
+    void ShowModal(const engine::Ref<engine::GameObject>& window, bool shown);
     void ClearBucketMarks();
     void SetTargets(std::vector<CellControl_Editor*> cells);
     void FindGameScene();

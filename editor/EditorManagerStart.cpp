@@ -292,15 +292,19 @@ void EditorManager::TogglePopup(bool setPopup) {
     }
 }
 
-void EditorManager::ShowHelp() {
-    TogglePopup(true);
-    ShowWindow(helpWindow, true);
+void EditorManager::ShowModal(const engine::Ref<engine::GameObject>& window, bool shown) {
+    if (shown) TogglePopup(true);
+    ShowWindow(window, shown);
+    if (!shown) TogglePopup(false);
 }
 
-void EditorManager::HideHelp() {
-    ShowWindow(helpWindow, false);
-    TogglePopup(false);
-}
+void EditorManager::ShowHelp() { ShowModal(helpWindow, true); }
+
+void EditorManager::HideHelp() { ShowModal(helpWindow, false); }
+
+void EditorManager::ShowPrefabMaker() { ShowModal(prefabMakerWindow, true); }
+
+void EditorManager::HidePrefabMaker() { ShowModal(prefabMakerWindow, false); }
 
 void EditorManager::HidePanels() {
     ShowWindow(loadingPanel, false);
@@ -308,10 +312,12 @@ void EditorManager::HidePanels() {
     ShowWindow(testAskWindow, false);
     ShowWindow(gridAskWindow, false);
     ShowWindow(helpWindow, false);
+    ShowWindow(prefabMakerWindow, false);
 }
 
 void EditorManager::HideEditorObjects() {
-    // The authoring build's own inputs and the template panel are not part of the editor.
+    // The authoring build's own inputs and objects are not part of the editor (the block-template panel is:
+    // it opens from the top bar).
     for (auto& object : editorOnlyObjects) ShowWindow(object, false);
     for (auto& object : createPrefabObjects) ShowWindow(object, false);
 }

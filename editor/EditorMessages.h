@@ -37,6 +37,9 @@ inline constexpr const char* QueueFull = "버블이 가득찼습니다.";
 inline constexpr const char* QueueEmpty = "제거할 버블이 없습니다.";
 inline constexpr const char* RewardEitherOr = "리워드재화는 코인과 아이템 둘중 하나만 설정 가능합니다.";
 
+// The block-template panel: the board's grid blocks are made with the game.
+inline constexpr const char* BlocksMadeWithTheGame = "그리드 블록은 게임 빌드에서 만들어집니다. ({0} x {1})";
+
 // Test play.
 inline constexpr const char* Loading = "로드 중입니다...";
 

@@ -1,11 +1,9 @@
 #include "editor/GridAmountTool.h"
 
-#include <string>
-
 #include "editor/CellMaker_Editor.h"
+#include "editor/NumberInput.h"
 #include "editor/RefManager_Editor.h"
 #include "engine/ui/InputField.h"
-#include "foundation/CsvValue.h"
 
 namespace {
 
@@ -16,13 +14,7 @@ CellMaker_Editor* Maker() {
 
 }  // namespace
 
-void GridAmountTool::SetValue() {
-    engine::InputField* input = inputField.Get();
-    if (!input) return;
-    int value = 0;
-    if (CsvValue::TryParseInt(input->text(), value)) currentValue = value;
-    else input->SetTextWithoutNotify(std::to_string(currentValue));
-}
+void GridAmountTool::SetValue() { NumberInput::Take(inputField.Get(), currentValue); }
 
 void MoveTool::OnClick_Move(int direction) {
     if (CellMaker_Editor* maker = Maker()) maker->MoveGrid(direction, currentValue);

@@ -18,7 +18,6 @@
 #include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
 #include "foundation/UsedInfo.h"
-#include "foundation/UserDataHooks.h"
 
 class UserData final : public SingletonMono<UserData> {
 public:
@@ -36,7 +35,6 @@ public:
     std::vector<UsedInfo_Theme> usedinfo_Theme;
 
     engine::WaitRealSeconds waitDelay{0.5};  // how often start-up looks at the content client again
-    UserDataHooks hooks;
 
     // Single values; each write goes to the store at once.
     static bool LoadData(std::string_view key, bool defaultValue);

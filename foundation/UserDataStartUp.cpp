@@ -8,6 +8,7 @@
 #include "meta/EventManager.h"
 #include "meta/RandomManager.h"
 #include "meta/TrophyManager.h"
+#include "services/ServerClient.h"
 
 void UserData::Awake() { ReadStoredLists(); }
 
@@ -16,7 +17,7 @@ void UserData::Start() { StartCoroutine(Co_Start()); }
 engine::Routine UserData::Co_Start() {
     loadComplete = false;
     // The content client reports ready in every case, offline included, so this wait ends.
-    while (!hooks.serverClientIsInitialized()) co_await waitDelay;
+    while (!ServerClient::Instance()->isInitialized()) co_await waitDelay;
     LoadUserData();
     DataAction();
     loadComplete = true;

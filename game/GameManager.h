@@ -280,9 +280,9 @@ public:
     engine::Routine LevelFailCoroutine();
     // A continue paid after a rewarded video.
     void PlusShootBubbleReward();
-    // What a continue pays, however it was bought: its shots and boosters, the level's window again, and one
-    // continue more taken.
-    void PayContinue();
+    // What a continue pays, however it was bought: its shots and boosters, the level's window again, the
+    // analytics label (none when empty), and one continue more taken.
+    void PayContinue(std::string_view analyticsLabel);
     // Every button of the level map shows the stored progress again.
     void RefreshLevelButtons();
     // The achievement, when the game services are on and it is one (>= 0).
@@ -321,6 +321,8 @@ public:
     engine::Routine DelayStart();
     engine::Routine PlayTimeUpdate();
     void DeviceLocaleCheck();
+    // The tracking-consent step, which ends in SDKInit; an agreement popup's button goes on with it.
+    void ShowConsentView();
     // Consent handling is done: the main window, then the first launch and the outside services.
     void SDKInit();
     engine::Routine SDKInitCoroutine();
@@ -345,8 +347,6 @@ private:
     // The cell box goes at the next full black.
     void HideCellBoxAtFade();
     void ResetLevel(std::optional<CsvRows> checkedRows);
-    // The tracking-consent step, which ends in SDKInit.
-    void ShowConsentView();
     // The store of "CLEAR_LEVEL" when this clear raises it.
     void SaveClearLevel();
     // A level whose file cannot be played is not started: back to the main window.

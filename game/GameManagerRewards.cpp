@@ -75,19 +75,19 @@ void GameManager::CoinUp(int addCount) {
     UserData::SaveData("COIN", coin);
 }
 
-void GameManager::PayContinue() {
+void GameManager::PayContinue(std::string_view analyticsLabel) {
     if (BubbleShooter* shooter = bubbleShooter) {
         shooter->AddShots(Offers::continueShots);
         for (ItemType booster : Offers::ContinueBoosters(moveMoreCount)) shooter->SpecialBubbleCountControl(static_cast<int>(booster), 1);
     }
     Shell()->OpenWindow(GlobalDefine::window_in_game);
-    if (moveMoreCount >= 0 && moveMoreCount < static_cast<int>(GlobalDefine::extraBubbleLog.size()))
-        levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore(GlobalDefine::extraBubbleLog[static_cast<std::size_t>(moveMoreCount)]);
+    if (!analyticsLabel.empty()) levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore(analyticsLabel);
     ++moveMoreCount;
 }
 
 void GameManager::PlusShootBubbleReward() {
     // The out-of-shots popup that offered the video goes.
     if (auto* offer = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get())) offer->PopupClose();
-    PayContinue();
+    const bool logged = moveMoreCount >= 0 && moveMoreCount < static_cast<int>(GlobalDefine::extraBubbleLog.size());
+    PayContinue(logged ? GlobalDefine::extraBubbleLog[static_cast<std::size_t>(moveMoreCount)] : std::string_view());
 }

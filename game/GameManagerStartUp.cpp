@@ -31,6 +31,7 @@
 #include "ui/CoinButtonSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/NotchScreen.h"
+#include "ui/PopupList.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -184,16 +185,17 @@ void GameManager::DeviceLocaleCheck() {
     }
     const std::string region = engine::Device::Region();
     Debug::Log("{0}", region);
-    // A consent popup that is not in the game cannot be answered: the start-up must not wait for it.
-    if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && startUpHooks.popupListOpenAgree_KO) {
-        startUpHooks.popupListOpenAgree_KO();
-        Shell()->currentWindow = "gdpr_ko";
+    // Each window change is asked for, not set: the splash's change to "main", still settling, must not land
+    // over the consent popup.
+    PopupList* popups = PopupList::Instance();
+    if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && popups) {
+        popups->OpenPopup_Agree(popups->agree_GDPR_KO);
+        Shell()->OpenWindow("gdpr_ko");
         return;
     }
-    if (region != "KR" && startUpHooks.uiManagerGDPRCheck(region) && !UserData::LoadData("AGREEMENT_EU", false) &&
-        startUpHooks.popupListOpenAgree_EU) {
-        startUpHooks.popupListOpenAgree_EU();
-        Shell()->currentWindow = "gdpr_eu";
+    if (region != "KR" && UIManager::GDPRCheck(region) && !UserData::LoadData("AGREEMENT_EU", false) && popups) {
+        popups->OpenPopup_Agree(popups->agree_GDPR_EU);
+        Shell()->OpenWindow("gdpr_eu");
         return;
     }
     ShowConsentView();
@@ -216,7 +218,7 @@ engine::Routine GameManager::SDKInitCoroutine() {
         level = 1;
         if (UserData::LoadData("AGREEMENT_KO", false) || UserData::LoadData("AGREEMENT_EU", false)) {
             co_await sdkInitDelay2;
-        } else if (startUpHooks.uiManagerGDPRCheck(engine::Device::Region())) {
+        } else if (UIManager::GDPRCheck(engine::Device::Region())) {
             Debug::LogWarning("bIsAgree : {0}", "False");
             co_await sdkInitDelay1;
         } else {

@@ -3,14 +3,16 @@
 #include <array>
 #include <span>
 
+#include "foundation/GlobalDefine.h"
 #include "game/BubbleTypes.h"
 
 struct Offers final {
     Offers() = delete;
 
     // The out-of-shots continue, for coins or a video: offered four times a level (running out after that
-    // fails the level); each pays five shots and, from the second on, one more booster each time.
-    static constexpr int continueOffers = 4;
+    // fails the level), one for each of its prices; each pays five shots and, from the second on, one more
+    // booster each time.
+    static constexpr int continueOffers = static_cast<int>(GlobalDefine::extraBubblePrice.size());
     static constexpr int continueShots = 5;
     static constexpr std::array<ItemType, 3> continueBoosters{ItemType::lightning, ItemType::laser, ItemType::bomb};
     // The boosters continue `step` (0 for the first) pays besides its shots.

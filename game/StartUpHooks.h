@@ -24,12 +24,6 @@ struct StartUpHooks {
     Seam<void()> gameServiceAchievementUI{"GameManager.startUpHooks.gameServiceAchievementUI"};
 
     // ---- Consent ----
-    // UIManager.GDPRCheck(region): the region asks for consent. Unfilled: no region does (false).
-    Seam<bool(const std::string& region)> uiManagerGDPRCheck{"GameManager.startUpHooks.uiManagerGDPRCheck"};
-    // PopupList.OpenPopup_Agree(agree_GDPR_KO / agree_GDPR_EU); its button goes on with the start-up.
-    // Unfilled: there is no popup to wait for, so the start-up goes on at once.
-    Seam<void()> popupListOpenAgree_KO{"GameManager.startUpHooks.popupListOpenAgree_KO"};
-    Seam<void()> popupListOpenAgree_EU{"GameManager.startUpHooks.popupListOpenAgree_EU"};
     // TrackingConsentManager.ShowConsentView: records the consent, then calls GameManager.SDKInit. Unfilled:
     // SDKInit at once.
     Seam<void()> trackingConsentShowConsentView{"GameManager.startUpHooks.trackingConsentShowConsentView"};

@@ -15,7 +15,6 @@
 
 #include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
-#include "meta/RandomManagerHooks.h"
 
 class RandomManager final : public SingletonMono<RandomManager> {
 public:
@@ -28,7 +27,6 @@ public:
     std::string currentJigsawTheme_Localized = "Hobby";
     bool isInitialized = false;
     engine::WaitRealSeconds waitDelay{0.5};
-    RandomManagerHooks hooks;
 
     RandomManager();
 

@@ -6,12 +6,26 @@
 #include "foundation/ServerDefine.h"
 #include "foundation/UserData.h"
 #include "meta/RandomManager.h"
+#include "services/ServerClient.h"
 
 namespace {
 
 constexpr int kPicturesPerTheme = EventDefine::Jigsaw_ImageCount;
 
-std::vector<GalleryCatalogueRow> Catalogue(const RandomManagerHooks& hooks) { return hooks.serverClientCatalogue(); }
+// A picture of the content client's catalogue, read through its first two column names ("No", "Theme").
+struct GalleryCatalogueRow {
+    int number = 0;
+    std::string theme;
+};
+
+std::vector<GalleryCatalogueRow> Catalogue() {
+    const ServerClient& client = *ServerClient::Instance();
+    std::vector<GalleryCatalogueRow> rows;
+    rows.reserve(client.metaInfo.size());
+    for (const CsvRow& row : client.metaInfo)
+        rows.push_back({CsvField(row, client.metaCategory[0]).ToInt(), CsvField(row, client.metaCategory[1]).ToString()});
+    return rows;
+}
 
 std::unordered_set<int> AsSet(const std::vector<int>& list) { return {list.begin(), list.end()}; }
 
@@ -36,7 +50,7 @@ std::vector<std::string> RandomManager::GetPlayableThemes() const {
     const UserData& user = *UserData::Instance();
     const std::unordered_set<int> reservedThemes = AsSet(user.usedinfo_ThemeSummary);
     const std::unordered_set<int> reservedPictures = AsSet(user.usedinfo_JigsawSummary);
-    const std::vector<GalleryCatalogueRow> catalogue = Catalogue(hooks);
+    const std::vector<GalleryCatalogueRow> catalogue = Catalogue();
     std::vector<std::string> playable;
     for (std::size_t index = 0; index < ServerDefine::JigsawThemes.size(); ++index) {
         if (reservedThemes.contains(static_cast<int>(index))) continue;
@@ -57,7 +71,7 @@ std::string RandomManager::GetRandomJigsawTheme() {
 std::vector<int> RandomManager::GetImageList(const std::string& theme) {
     const std::unordered_set<int> reservedPictures = AsSet(UserData::Instance()->usedinfo_JigsawSummary);
     std::vector<int> pictures;
-    for (const GalleryCatalogueRow& row : Catalogue(hooks))
+    for (const GalleryCatalogueRow& row : Catalogue())
         if (row.theme == theme && !reservedPictures.contains(row.number)) pictures.push_back(row.number);
     return ShuffledFirst(std::move(pictures), kPicturesPerTheme);
 }

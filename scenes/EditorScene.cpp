@@ -4,6 +4,7 @@
 // defaults, which is what those defaults are for.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
+#include <array>
 #include <string>
 
 #include "editor/CellControl_Editor.h"
@@ -12,6 +13,7 @@
 #include "editor/GridAmountTool.h"
 #include "editor/GridScrollBar.h"
 #include "editor/OnHoverText.h"
+#include "editor/PrefabMaker.h"
 #include "editor/PrintLog.h"
 #include "editor/RefManager_Editor.h"
 #include "editor/ResourceManager_Editor.h"
@@ -31,10 +33,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/GlobalDefine.h"
+#include "game/CellControl.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EditorPanels.h"
 #include "scenes/EditorWidgets.h"
+#include "scenes/GridBlocks.h"
 #include "scenes/UiTree.h"
 
 namespace scenes {
@@ -153,13 +157,15 @@ void BuildTopBar(GameObject* canvas, EditorManager& editor) {
                    [e] { e->DataSave(); })->gameObject(),
         "Save the level as its level file");
 
-    GameObject* status = Plate("StatusLine", bar, {822, 7, 560, 56}, EditorSpriteNames::field);
+    GameObject* status = Plate("StatusLine", bar, {822, 7, 490, 56}, EditorSpriteNames::field);
     auto* log = status->AddComponent<PrintLog>();
-    engine::Text* line = Label(status, "", {12, 2, 536, 52}, 18, engine::Color::White(), true, true);
+    engine::Text* line = Label(status, "", {12, 2, 466, 52}, 18, engine::Color::White(), true, true);
     line->wrap = true;
     log->logText = line;
     editor.printLog = log;
 
+    Tip(MakeButton(bar, "Blocks", {1322, 13, 66, 44}, {.caption = "Blocks", .fontSize = 15}, [e] { e->ShowPrefabMaker(); })->gameObject(),
+        "The size of the board's grid blocks");
     Tip(MakeButton(bar, "Test", {1396, 13, 122, 44}, {.caption = "Test play", .face = EditorSpriteNames::buttonTest, .fontSize = 19},
                    [e] { e->GoToTest(); })->gameObject(),
         "Play the level in the game; Escape comes back");
@@ -206,6 +212,42 @@ constexpr const char* kHelpText =
     "Test play: Escape returns to the editor; Left / Right change the background\n"
     "A level is saved only up to 64 columns and 64 rows.";
 
+// The block-template panel: the two sizes of a grid block and the button that would make the blocks, which
+// the game makes itself.
+void BuildPrefabMaker(GameObject* canvas, EditorManager& editor) {
+    EditorManager* e = &editor;
+    GameObject* window = Place("PrefabMakerWindow", canvas, {0, 0, kReference.x, kReference.y});
+    RectOf(window)->Stretch();
+    window->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.55f);
+    const float width = 560, height = 330;
+    GameObject* panel = Plate("Panel", window, {(kReference.x - width) / 2, (kReference.y - height) / 2 - 40, width, height},
+                              EditorSpriteNames::panel);
+    Label(panel, "GRID BLOCK TEMPLATE", {30, 20, width - 60, 30}, 22, kGold, true, true);
+    const std::string about = "The board is built from " + std::to_string(GridBlockNames::kBlocks) + " blocks of " +
+                              std::to_string(GridBlockNames::kBlockRows) + " rows by " + std::to_string(CellControl::kColumns) +
+                              " cells and one block for the rows added in play. They are made with the game.";
+    engine::Text* text = Label(panel, about, {40, 60, width - 80, 72}, 16, kText, false, true);
+    text->wrap = true;
+    auto* maker = panel->AddComponent<PrefabMaker>();
+    const std::array<const char*, 2> sizes = {"Columns", "Rows"};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float x = 110 + static_cast<float>(axis) * 190;
+        Label(panel, sizes[static_cast<std::size_t>(axis)], {x, 150, 80, 36}, 17, kText, false, true);
+        engine::InputField* input = Field(panel, std::string("Block") + sizes[static_cast<std::size_t>(axis)], {x + 84, 150, 70, 36}, true, 3);
+        input->onEndEdit.AddListener([maker, axis](const std::string&) {
+            if (axis == 0) maker->SetGridSizeX();
+            else maker->SetGridSizeY();
+        });
+        (axis == 0 ? maker->inputFieldGridX : maker->inputFieldGridY) = input;
+    }
+    Tip(MakeButton(panel, "CreateBlocks", {100, 250, 170, 52}, {.caption = "Create", .face = EditorSpriteNames::buttonGo, .fontSize = 18},
+                   [maker] { maker->OnClick_CreateGrid(); })->gameObject(),
+        "Make the blocks of this size");
+    MakeButton(panel, "CloseBlocks", {290, 250, 170, 52}, {.caption = "Close", .fontSize = 18}, [e] { e->HidePrefabMaker(); });
+    window->SetActive(false);
+    editor.prefabMakerWindow = window;
+}
+
 void BuildWindows(GameObject* canvas, EditorManager& editor) {
     EditorManager* e = &editor;
     engine::Text* question = nullptr;
@@ -243,6 +285,8 @@ void BuildWindows(GameObject* canvas, EditorManager& editor) {
     MakeButton(panel, "Close", {385, 370, 170, 50}, {.caption = "Close", .fontSize = 18}, [e] { e->HideHelp(); });
     help->SetActive(false);
     editor.helpWindow = help;
+
+    BuildPrefabMaker(canvas, editor);
 
     GameObject* loading = Place("LoadingPanel", canvas, {0, 0, kReference.x, kReference.y});
     RectOf(loading)->Stretch();

@@ -50,6 +50,8 @@ constexpr Vector2 kPausePosition{-16, -14};
 constexpr float kBesidePause = -104;
 // Booster buttons left and right of the shooter, which stands in the middle of the bottom.
 constexpr std::array<float, 4> kBoosterX{-292, -172, 172, 292};
+// On the level editor's landscape screen the bar has the width to set them further out, in pairs.
+constexpr std::array<float, 4> kBoosterXLandscape{-440, -320, 320, 440};
 constexpr std::array<float, 3> kStarMarkShare{0.5f, 0.7f, 0.9f};
 
 constexpr Color kCaption = Color::FromRGBA8(255, 200, 236);
@@ -223,6 +225,11 @@ void BuildBoosters(GameObject* canvas, GameManager& game, GameHudObjects& object
         GameObject* button = PlacedChild(("ItemButton_" + std::to_string(i)).c_str(), bar, {0.5f, 0.5f}, {104, 104}, {kBoosterX[i], 0});
         objects.boosterButtons[i] = button;
         game.itemGaugeImageTransform[i] = button->transform();
+        if (UIManager* ui = game.uiManager) {
+            ui->itemIcon.emplace_back(button);
+            ui->itemPosDefault.push_back({kBoosterX[i], 0});
+            ui->itemPosEditor.push_back({kBoosterXLandscape[i], 0});
+        }
         Picture(button, HudSpriteNames::boosterSlot);
 
         // The ring sweeps clockwise from the top as the gauge fills.

@@ -8,6 +8,7 @@
 #include "game/GameThemes.h"
 #include "scenes/BonusPopups.h"
 #include "scenes/CompletionRewardPopup.h"
+#include "scenes/ConsentPopups.h"
 #include "scenes/MiddlePopups.h"
 #include "scenes/ResultPopups.h"
 #include "scenes/RewardPopups.h"
@@ -44,6 +45,7 @@ void BuildPopups(engine::Scene& scene, engine::GameObject* popupCanvas) {
     RegisterRewardPopups(*list);
     RegisterBonusPopups(*list);
     RegisterCompletionRewardPopup(*list);
+    RegisterConsentPopups(*list, popupCanvas);
     list->fullscreen_Clear = std::string(kClearPopupName);
     engine::GameObject::Create("MainButtonManager", managers)->AddComponent<MainButtonManager>();
     if (GameThemes* themes = engine::FindObjectOfType<GameThemes>(true)) SetClearPopupThemes(*themes);

@@ -46,6 +46,7 @@
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
 #include "scenes/MainScreen.h"
+#include "scenes/PopupCanvasFit.h"
 #include "scenes/MetaManagers.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShooterQueueMotion.h"
@@ -201,6 +202,19 @@ GameObject* SceneBlast(const char* name, GameObject* parent, std::string_view sp
     return blast;
 }
 
+// A light's row blast. Its beam spans the store's 64 columns when its holder, the game's laser effect, has
+// scale 1; the screen fit scales the holder to the level's columns (and past the screen's sides on a phone).
+GameObject* RowBlast(GameObject* parent) {
+    GameObject* holder = GameObject::Create("LazerEffect", parent);
+    holder->SetActive(false);
+    GameObject* beam = SceneBlast("Beam", holder, BoardSpriteNames::laser, 1.0f, 1.2f);
+    beam->SetActive(true);
+    const auto* emitter = beam->GetComponent<engine::ParticleEmitter>();
+    const float length = emitter && emitter->sprite ? emitter->sprite->worldSize().x : 1.0f;
+    beam->transform()->localScale = {static_cast<float>(CellControl::kColumns) / length, 1, 1};
+    return holder;
+}
+
 // The effect sounds on one source and the music on another.
 AudioManager* BuildAudioManager(GameObject* managers) {
     GameObject* object = GameObject::Create("AudioManager", managers);
@@ -226,7 +240,7 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     // The shot's flight ends at the roof line, a row above row 0.
     game->roof = colliderBox->transform();
     game->boomEffect = SceneBlast("BoomEffect", effectBox, BoardSpriteNames::boom, 0.5f, 3.0f);
-    game->lazerEffect = SceneBlast("LazerEffect", effectBox, BoardSpriteNames::laser, 1.0f, 1.2f);
+    game->lazerEffect = RowBlast(effectBox);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
     SetModeButtonThemes(*mode->AddComponent<GameThemes>());
@@ -297,6 +311,7 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     BuildGameBackground(scene, ui);
 
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
+    popups->AddComponent<PopupCanvasFit>();
     BuildPopups(scene, popups);
     BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
     ui.popupCanvas = popups;

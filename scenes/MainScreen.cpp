@@ -19,6 +19,7 @@
 #include "scenes/MainScreenMapFocus.h"
 #include "scenes/MainScreenPainting.h"
 #include "scenes/MainScreenRow.h"
+#include "scenes/MainTabs.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/UiTree.h"
@@ -50,7 +51,7 @@ constexpr float kBoosterSlot = 78;
 constexpr float kBoosterStep = 84;
 constexpr float kEdge = 20;  // from the screen's sides to what stands on the bars
 constexpr Vector2 kPlayButtonSize{375, 120};  // the popups' go button, grown in its own proportions
-constexpr float kPlayButtonY = 40;
+constexpr float kPlayButtonY = 18;  // over the footer, which the bar stands on
 
 // A bar across the whole width of the screen, against its top or bottom edge.
 GameObject* EdgeBar(const char* name, GameObject* parent, bool atTop, float height) {
@@ -119,7 +120,7 @@ void BuildPlayArea(GameObject* bottomBar, MainScreenObjects& objects) {
     rect->anchorMax = {1, 1};
     rect->pivot = {0.5f, 1};
     rect->sizeDelta = {-2 * kEdge, kTagSize.y};
-    rect->anchoredPosition = {0, -16};
+    rect->anchoredPosition = {0, -12};
     row->AddComponent<MarkRow>();
     for (std::size_t i = 0; i < objects.marks.size(); ++i) objects.marks[i] = BuildMark(row, i);
 
@@ -170,19 +171,23 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     RegisterMainSprites();
     RegisterHudSprites();
     MainScreenObjects objects;
+    // The home tab holds the map and the play button; the top bar with the coins stays over every tab.
+    objects.homeTab = BuildTabArea(mainCanvas);
     // The map first, so the bars lie over its ends.
-    BuildMapArea(mainCanvas, objects);
-    GameObject* events = BuildMainEventsBar(mainCanvas, kMainTopBarHeight);
+    BuildMapArea(objects.homeTab, objects);
+    // The day's goals and the event buttons belong to the home tab too, under the top bar.
+    GameObject* events = BuildMainEventsBar(objects.homeTab, kMainTopBarHeight);
     objects.topBar = EdgeBar("TopBar", mainCanvas, true, kMainTopBarHeight);
     BuildCoinButton(objects.topBar, objects);
     BuildBoosterCounts(objects.topBar, objects);
-    objects.bottomBar = EdgeBar("BottomBar", mainCanvas, false, kMainBottomBarHeight);
+    objects.bottomBar = EdgeBar("BottomBar", objects.homeTab, false, kMainBottomBarHeight);
     BuildPlayArea(objects.bottomBar, objects);
     BuildBonusButtons(objects.mapArea, ui);
     BuildSaveNotice(mainCanvas);
     HandToShell(objects, ui);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
+    BuildMainTabs(mainCanvas, ui);
     fit->screen = RectOf(mainCanvas);
     fit->mapArea = RectOf(objects.mapArea);
     fit->eventsBar = RectOf(events);

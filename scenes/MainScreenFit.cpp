@@ -10,10 +10,11 @@ void MainScreenFit::Fit() {
     engine::RectTransform* canvas = screen.Get();
     if (!canvas) return;
     const engine::Rect bounds = canvas->rect();
-    if (engine::RectTransform* map = mapArea.Get()) {
-        const float inset = -std::max(0.f, bounds.width - kMapMaxWidth);
+    const float inset = -std::max(0.f, bounds.width - kMapMaxWidth);
+    if (engine::RectTransform* map = mapArea.Get())
         if (map->sizeDelta.x != inset) map->sizeDelta.x = inset;
-    }
+    for (const engine::Ref<engine::RectTransform>& column : capped)
+        if (engine::RectTransform* rect = column.Get(); rect && rect->sizeDelta.x != inset) rect->sizeDelta.x = inset;
     if (engine::RectTransform* bar = eventsBar.Get()) {
         const float scale = std::min(1.f, bounds.width / kMapMaxWidth);
         if (bar->localScale.x != scale) bar->localScale = {scale, scale, 1};

@@ -9,6 +9,10 @@
 #include "meta/RewardManager.h"
 #include "meta/TrophyManager.h"
 #include "scenes/TrophyTemplate.h"
+#include "services/DataFileLoader.h"
+#include "services/FileDownloader.h"
+#include "services/MetaDownloader.h"
+#include "services/ServerClient.h"
 
 namespace scenes {
 
@@ -24,8 +28,17 @@ void BuildMetaManagers(engine::GameObject* managers) {
     trophies->AddComponent<TrophyManager>()->trophyParent = shelf;
     GameObject::Create("CollectionManager", managers)->AddComponent<CollectionManager>();
     GameObject::Create("RewardManager", managers)->AddComponent<RewardManager>();
+    BuildContentClient(managers);
     // Last: its start-up, in the first frame, finds every manager it starts in place.
     GameObject::Create("UserData", managers)->AddComponent<UserData>();
+}
+
+ServerClient* BuildContentClient(engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::Create("ServerClient", parent);
+    object->AddComponent<MetaDownloader>();
+    object->AddComponent<FileDownloader>();
+    object->AddComponent<DataFileLoader>();
+    return object->AddComponent<ServerClient>();
 }
 
 }  // namespace scenes

@@ -6,9 +6,13 @@
 namespace engine {
 class GameObject;
 }
+class ServerClient;
 
 namespace scenes {
 
 void BuildMetaManagers(engine::GameObject* managers);
+// The content client with its three workers on one object, which starts at once: the seed, the reachability
+// check and the catalogue.
+ServerClient* BuildContentClient(engine::GameObject* parent);
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "scenes/PopupPainting.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/RewardPainting.h"
+#include "scenes/TabPainting.h"
 #include "scenes/TitlePainting.h"
 #include "scenes/TrophyTemplate.h"
 #include "scenes/TutorialPainting.h"
@@ -36,6 +37,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kTabAtlas, PaintTabSprites},
         // A level's background: the scene's own at every launch, the others once a pixel-art level turns to them.
         {kBackgroundAtlases[0], [] { return PaintBackgroundSprites(0); }},
         {kBackgroundAtlases[1], [] { return PaintBackgroundSprites(1); }, false},

@@ -8,5 +8,9 @@ namespace scenes::palette {
 inline constexpr engine::Color kPlum = engine::Color::FromRGBA8(58, 34, 104);
 inline constexpr engine::Color kPlumDeep = engine::Color::FromRGBA8(30, 18, 62);
 inline constexpr engine::Color kRim = engine::Color::FromRGBA8(255, 190, 230);
+// The candy tones of the buttons, ribbons and badges on them.
+inline constexpr engine::Color kCandy = engine::Color::FromRGBA8(255, 96, 160);
+inline constexpr engine::Color kGold = engine::Color::FromRGBA8(255, 208, 64);
+inline constexpr engine::Color kMint = engine::Color::FromRGBA8(72, 200, 120);
 
 }  // namespace scenes::palette

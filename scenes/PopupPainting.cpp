@@ -20,9 +20,9 @@ constexpr float D = kPopupDetail;
 using palette::kPlum;
 using palette::kPlumDeep;
 using palette::kRim;
-constexpr Color kGold = Color::FromRGBA8(255, 208, 64);
-constexpr Color kCandy = Color::FromRGBA8(255, 96, 160);
-constexpr Color kMint = Color::FromRGBA8(72, 200, 120);
+using palette::kGold;
+using palette::kCandy;
+using palette::kMint;
 
 int Px(float units) { return static_cast<int>(units * D); }
 

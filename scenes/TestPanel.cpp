@@ -34,9 +34,9 @@ constexpr float kGap = 6;
 constexpr float kPadding = 12;
 constexpr int kRows = 5;
 constexpr Vector2 kPanelSize{2 * kCellWidth + kGap + 2 * kPadding, kRows * kRowHeight + (kRows - 1) * kGap + 2 * kPadding};
-// The left edge, above the booster bar of a level and the play button of the main window; the board's
-// bubbles rarely come down this far.
-constexpr Vector2 kPanelPosition{6, 176};
+// The left edge, above the booster bar of a level and the main window's play button (which stands on the
+// footer's tabs); the board's bubbles rarely come down this far.
+constexpr Vector2 kPanelPosition{6, 276};
 constexpr int kFontSize = 19;
 constexpr int kFieldDigits = 6;
 

@@ -47,6 +47,18 @@ public:
     void OnButton_Settings_Language();
     void OnButton_Settings_Help();
 
+    // ---- The settings screen (MainButtonManagerSettings.cpp) ----
+    void OnToggle_Settings_Sound(bool isOn);
+    void OnToggle_Settings_Vibration(bool isOn);
+    void OnToggle_Settings_Notification(bool isOn);
+    // The support mail in the player's mail program.
+    void OnButton_Settings_Contact();
+    // The privacy policy, in Korean on a Korean device.
+    void OnButton_Settings_Privacy();
+    void OpenPrivacyPolicy();
+    // The maker's page of the store.
+    void OnButton_Settings_MoreGames();
+
     void OnButton_SpecialBubbleCancel();
 
 private:

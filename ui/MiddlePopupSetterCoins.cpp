@@ -3,9 +3,8 @@
 #include <string>
 
 #include "foundation/GlobalDefine.h"
-#include "game/BubbleShooter.h"
 #include "game/GameManager.h"
-#include "game/Offers.h"
+#include "ui/CoinPurchases.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/UIManager.h"
 
@@ -26,45 +25,35 @@ private:
 
 void MiddlePopupSetter::OnButton_Game_OutOfShots_Plus() {
     GameManager* game = GameManager::Instance();
-    const int step = game->moveMoreCount;
     WindowHold hold;
-    if (step < 0 || step >= static_cast<int>(GlobalDefine::extraBubblePrice.size()) ||
-        game->coin < GlobalDefine::extraBubblePrice[static_cast<std::size_t>(step)]) {
+    const int price = coin_purchase::ContinuePrice(*game);
+    if (price < 0 || game->coin < price) {
         hold.Restore();
         return;
     }
     PopupClose();
-    game->CoinUp(-GlobalDefine::extraBubblePrice[static_cast<std::size_t>(step)]);
-    game->PayContinue();
+    coin_purchase::PayContinue(*game, GlobalDefine::extraBubbleLog[static_cast<std::size_t>(game->moveMoreCount)]);
 }
 
 void MiddlePopupSetter::OnButton_Game_MoreBubbles() {
     GameManager* game = GameManager::Instance();
     WindowHold hold;
-    if (game->coin < GlobalDefine::moreBubblePrice) {
+    if (!coin_purchase::CanBuyMoreBubbles(*game)) {
         hold.Restore();
         return;
     }
     PopupClose();
-    game->plusBubble = true;
-    game->CoinUp(-GlobalDefine::moreBubblePrice);
-    if (BubbleShooter* shooter = game->bubbleShooter) shooter->AddShots(Offers::moreBubblesShots);
-    UIManager::Instance()->OpenWindow(GlobalDefine::window_in_game);
-    // More shots are offered once a level: the button goes.
-    if (BubbleShooter* shooter = game->bubbleShooter) shooter->SlidePlusButton(false);
+    coin_purchase::PayMoreBubbles(*game);
 }
 
 void MiddlePopupSetter::OnButton_Game_ItemPlus() {
     GameManager* game = GameManager::Instance();
     WindowHold hold;
     const int booster = subItemIndex;
-    if (booster < 0 || booster >= static_cast<int>(GlobalDefine::specialBubblePrice.size()) ||
-        game->coin < GlobalDefine::specialBubblePrice[static_cast<std::size_t>(booster)]) {
+    if (!coin_purchase::CanBuyItem(*game, booster)) {
         hold.Restore();
         return;
     }
     PopupClose();
-    if (BubbleShooter* shooter = game->bubbleShooter) shooter->SpecialBubbleCountControl(booster, Offers::itemPlusCount);
-    game->CoinUp(-GlobalDefine::specialBubblePrice[static_cast<std::size_t>(booster)]);
-    UIManager::Instance()->OpenWindow(GlobalDefine::window_in_game);
+    coin_purchase::PayItem(*game, booster);
 }

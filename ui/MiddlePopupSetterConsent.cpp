@@ -3,6 +3,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
+#include "game/GameManager.h"
 #include "ui/RewardVideo.h"
 #include "ui/MiddlePopupSetter.h"
 
@@ -18,6 +19,11 @@ bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
     return true;
 }
 
+// The agreement given, the start-up goes on with its tracking-consent step.
+void GoOnWithStartUp() {
+    if (GameManager* game = GameManager::Instance()) game->ShowConsentView();
+}
+
 }  // namespace
 
 // The video is asked for through the same door as the reward button's: the ad service has one.
@@ -27,14 +33,14 @@ void MiddlePopupSetter::OnButton_GDPR_EU() {
     if (closed) return;  // the agreement is given once; the tracking question must not come twice
     UserData::SaveData("AGREEMENT_EU", true);
     PopupClose();
-    hooks.trackingConsentManagerShowConsentView();
+    GoOnWithStartUp();
 }
 
 void MiddlePopupSetter::OnButton_GDPR_KO() {
     if (closed || !BothAgreed(toggles)) return;
     UserData::SaveData("AGREEMENT_KO", true);
     PopupClose();
-    hooks.trackingConsentManagerShowConsentView();
+    GoOnWithStartUp();
 }
 
 void MiddlePopupSetter::OnButton_Tracking() { hooks.trackingConsentManagerOnTouchConsentViewOKBtn(); }

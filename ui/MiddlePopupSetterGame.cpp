@@ -1,7 +1,6 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "foundation/GlobalDefine.h"
 #include "game/CellMaker.h"
 #include "game/GameManager.h"
@@ -36,13 +35,7 @@ void MiddlePopupSetter::OnButton_Game_Quit() {
     UIManager* ui = UIManager::Instance();
     GameManager* game = GameManager::Instance();
     ui->currentWindow.clear();
-    // The black covers the board at once, so the level is never seen half torn down.
-    if (engine::Image* black = ui->blackImage.Get()) {
-        black->gameObject()->SetActive(true);
-        engine::Color color = black->color;
-        color.a = 1;
-        black->color = color;
-    }
+    ui->CoverWithBlack();
     if (engine::GameObject* main = ui->mainCanvas.Get()) ui->OpenWindow(main);
     LeaveLevel(*game, *ui);
     ui->BlackOnOff(0);

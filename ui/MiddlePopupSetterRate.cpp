@@ -44,9 +44,9 @@ void MiddlePopupSetter::OnButton_Main_LuckySpin_Close() {
 }
 
 void MiddlePopupSetter::OnButton_TermsOfService() {
-    engine::Application::OpenURL(std::string(PageAddresses::ForDevice(PageAddresses::termsOfService, PageAddresses::termsOfService_KO)));
+    engine::Application::OpenURL(PageAddresses::ForDevice(PageAddresses::TermsOfService(), PageAddresses::TermsOfService_KO()));
 }
 
 void MiddlePopupSetter::OnButton_PrivacyPolicy() {
-    engine::Application::OpenURL(std::string(PageAddresses::ForDevice(PageAddresses::privacyPolicy, PageAddresses::privacyPolicy_KO)));
+    engine::Application::OpenURL(PageAddresses::ForDevice(PageAddresses::PrivacyPolicy(), PageAddresses::PrivacyPolicy_KO()));
 }

@@ -55,7 +55,10 @@ void ScreenFit::ResolutionSet(ScreenFitValues& ui, ScaleAnalyser& analyser, cons
     } else if (scene.landscapeMode) {
         Debug::Log("[Editor] Fullscreen");
         out.branch = ScreenFitOutput::Branch::EditorLandscape;
-        C = H * (gx + 0.7f) / W;
+        // The level's columns fill the width of the landscape screen. A narrow level is shown no closer than
+        // a 16:9 phone shows an 11-column one: filled to the width, its bubbles and the shooter would be
+        // three times their size and the rows above the lowest one would lie beyond the top bar.
+        C = std::max(H * (gx + 0.7f) / W, GlobalDefine::expectedRatioCameraSize);
         out.screenSizeValue = r;
         const bool widest = scene.gridSizeX == GlobalDefine::gridSizeMax;
         out.adjustLandscapeCamera = widest ? 0.f : FindAdjustCamera(scene.gridSizeX);

@@ -4,7 +4,9 @@
 //
 // The camera shows the level's columns plus 0.7 cell across the width on phones taller than 16:9; 16:9
 // screens and tablets show the height of a 16:9 phone (at least 11 columns), the extra width of a tablet
-// staying beside the board. The interface manager carries ScreenFitValues as its own fields (they are what
+// staying beside the board. The level editor's landscape screen shows the columns across its whole width
+// (a narrow level as a 16:9 phone shows it), the lowest bubble at a height the landscape fits give for the
+// columns. The interface manager carries ScreenFitValues as its own fields (they are what
 // the other screens read), fills a ScreenFitScene from its scene references and writes ScreenFitOutput into
 // the objects it names.
 #include <optional>

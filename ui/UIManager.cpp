@@ -39,7 +39,7 @@ void UIManager::OnApplicationPause(bool paused) {
 
 void UIManager::Initialize() {
     CheckCountTime();
-    hooks.initializeSettings();
+    Initialize_Settings();
     RefreshMyItems();
     if (engine::Text* label = inGameLevelLabel.Get()) label->text.clear();
 }

@@ -9,6 +9,7 @@
 //   UIManagerFit.cpp     the screen fit of the level's columns and the level's background
 //   UIManagerBonus.cpp   the bonus countdowns: the time spent away, the tick once a second, labels and badges
 //   UIManagerRewards.cpp what the daily bonus, the lucky spin and the free coins pay, and the video rewards
+//   UIManagerSettings.cpp the player's sound, haptics and reminder switches, the consent regions, the support mail
 //   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
 // It also keeps what the board reads: the screen fit's values (the sizes for the shooter and the shot
 // bubbles, the camera size the guide dots are measured by), and the player's sound and haptics switches.
@@ -48,6 +49,7 @@ public:
     // ---- Read by the board (the settings popup sets the switches) ----
     bool soundOn = true;
     bool vibrationOn = true;
+    bool notificationOn = true;  // local reminders allowed
     bool spinnerStop = false;  // the lucky wheel is slowing to its stop: its popup cannot be closed
 
     // ---- Window name (an empty text is no name: a change settling, or nothing asked for yet) ----
@@ -83,11 +85,18 @@ public:
     engine::Ref<engine::Text> myItemCoin;
     std::array<engine::Ref<engine::Text>, 4> myItemBubble;  // by booster
     engine::Ref<engine::GameObject> eventSystem;
+    // The settings screen and its three toggles: sound, vibration, notifications.
+    std::array<engine::Ref<engine::Toggle>, 3> settingsToggleArray;
+    engine::Ref<engine::GameObject> settingsTab;
     // Inside the level editor: the game's objects hidden while the author edits (index 5 is the board's box,
     // which the preload keeps shown while its blocks arrive), those always shown, and the game's camera.
     std::vector<engine::Ref<engine::GameObject>> editorHideObjects;
     std::vector<engine::Ref<engine::GameObject>> editorShowObjects;
     engine::Ref<engine::Camera> mainCamera;
+    // The booster icons of the bottom bar (their lock marks lie on them) and the places the screen fit gives
+    // them, entry by entry: in the game, and on the level editor's landscape screen.
+    std::vector<engine::Ref<engine::GameObject>> itemIcon;
+    std::vector<engine::Vector2> itemPosDefault, itemPosEditor;
     // The local heights at which the grid build places the two strips across the top of the board.
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
@@ -122,6 +131,9 @@ public:
     UIManagerHooks hooks;
     // PushManager.DailyRewardPush: the reminder that the next daily bonus is ready.
     Seam<void()> pushManagerDailyRewardPush{"UIManager.pushManagerDailyRewardPush"};
+    // PushManager.PushAgree(on): the local reminders switched on (the play reminder scheduled) or off (both
+    // pushed far ahead). The reminder service is not in the game yet.
+    Seam<void(bool)> pushManagerPushAgree{"UIManager.pushManagerPushAgree"};
 
     // ---- Life cycle (UIManager.cpp) ----
     void Start() override;
@@ -135,6 +147,26 @@ public:
     void Rated();
     // Opens the game's store page, where the player leaves the rating (UIManagerReview.cpp).
     void ReviewURLOpen();
+
+    // ---- Settings, consent and the support mail (UIManagerSettings.cpp) ----
+    // The stored switches applied at the game scene's start: the sources muted, the reminders told, the
+    // toggles set (their handlers then find nothing changed).
+    void Initialize_Settings();
+    // Each stores a changed value and applies it; the value it already has changes and stores nothing.
+    void SetSettings_Sound(bool isOn);
+    void SetSettings_Vibration(bool isOn);
+    void SetSettings_Notification(bool isOn);
+    // The two-letter region asks for the consent popup: the European Union's 27 members and GB, in upper
+    // case exactly; an empty or null code does not.
+    static bool GDPRCheck(std::string_view countryCode);
+    // Opens the player's mail program with the support mail: the device, the system and the version filled in.
+    void SendMail();
+    // The "mailto:" address of the support mail to `address` for a device, system, version and test group.
+    static std::string SupportMailURL(std::string_view address, std::string_view deviceModel,
+                                      std::string_view operatingSystem, std::string_view version,
+                                      std::string_view testGroup);
+    // `text` escaped for a URL's query value: every byte but letters, digits and "-._~" as %XX, spaces too.
+    static std::string EscapeURL(std::string_view text);
 
     // ---- Test play inside the level editor (UIManagerEditor.cpp) ----
     // The back key during a test play: the game scene stays loaded and hidden, the editor takes over again.
@@ -155,6 +187,9 @@ public:
     std::string HomeWindow() const;
 
     // ---- Black fade (UIManagerFade.cpp) ----
+    // The black covers the screen at once (a level left is never seen half torn down); the fade that follows
+    // finds it opaque.
+    void CoverWithBlack();
     void OpenWindow(engine::GameObject* window);   // shown at the next full black
     void CloseWindow(engine::GameObject* window);  // hidden at the next full black
     // Starts a fade; flag 1 (the level start) skips the hand-off back to the main screen.

@@ -22,9 +22,14 @@ constexpr float kFadeStep = 0.05f;
 
 }  // namespace
 
-void UIManager::OpenWindow(engine::GameObject* window) { openWindowPool.emplace_back(window); }
+// A window that is not there (a board not built yet) has nothing to show or hide at the fade.
+void UIManager::OpenWindow(engine::GameObject* window) {
+    if (window) openWindowPool.emplace_back(window);
+}
 
-void UIManager::CloseWindow(engine::GameObject* window) { closeWindowPool.emplace_back(window); }
+void UIManager::CloseWindow(engine::GameObject* window) {
+    if (window) closeWindowPool.emplace_back(window);
+}
 
 bool UIManager::GridLoading() const {
     const CellMaker* maker = gameManager()->cellMaker;
@@ -39,6 +44,15 @@ void UIManager::SetBlackAlpha(float alpha) {
 
 void UIManager::ShowBlack(bool shown) {
     if (engine::Image* black = blackImage.Get()) black->gameObject()->SetActive(shown);
+}
+
+void UIManager::CoverWithBlack() {
+    engine::Image* black = blackImage.Get();
+    if (!black) return;
+    black->gameObject()->SetActive(true);
+    engine::Color color = black->color;
+    color.a = 1;
+    black->color = color;
 }
 
 engine::Routine UIManager::Co_BlackOnOff(int flag) {

@@ -21,13 +21,17 @@ namespace {
 
 constexpr float kCameraDepth = -10;
 
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+}
+
 void Scale(engine::GameObject* object, const std::optional<engine::Vector3>& scale) {
     if (object && scale) object->transform()->localScale = *scale;
 }
 
 void Size(engine::GameObject* object, const std::optional<engine::Vector2>& size) {
     if (!object || !size) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) rect->sizeDelta = *size;
+    if (engine::RectTransform* rect = RectOf(object)) rect->sizeDelta = *size;
 }
 
 // Background `index` in place of `shown` under `parent`, at child position `sibling`; the old one goes.
@@ -65,6 +69,10 @@ void UIManager::ResolutionSet() {
     scene.cameraRatio = EditorStatic::cameraRatio;
     scene.topBarSpriteWidth = topBarSpriteWidth;
     scene.topBgHeight = topBarHeight;
+    scene.itemPosDefault = itemPosDefault;
+    scene.itemPosEditor = itemPosEditor;
+    for (const engine::Ref<engine::GameObject>& icon : itemIcon)
+        scene.itemCurrentX.push_back(RectOf(icon.Get()) ? RectOf(icon.Get())->anchoredPosition.x : 0);
     ScreenFitOutput out;
     ScreenFit::ResolutionSet(*this, *ScaleAnalyser::Instance(), scene, out);
 
@@ -86,9 +94,14 @@ void UIManager::ResolutionSet() {
             bar->localScale = {out.topBarScaleX, scale.y, scale.z};
         }
     }
+    // A light's row blast reaches across the level's columns.
+    if (game.lazerEffect) game.lazerEffect->transform()->localScale = out.lazerEffectScale;
+    for (std::size_t i = 0; i < itemIcon.size() && i < out.itemPositions.size(); ++i)
+        if (engine::RectTransform* icon = RectOf(itemIcon[i].Get())) icon->anchoredPosition = out.itemPositions[i];
     if (BubbleShooter* shooter = game.bubbleShooter) {
         shooter->pointerAngleMin = out.pointerAngleMin;
         shooter->magnitudeAdjust = out.magnitudeAdjust;
+        shooter->electricBoxSize = out.electricBoxSize;
         shooter->transform()->localScale = out.shooterObjectScale;
         if (shooter->targetOutline) shooter->targetOutline->transform()->localScale = out.targetOutlineScale;
         if (shooter->guideLineEnableBox)

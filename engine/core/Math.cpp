@@ -2,18 +2,9 @@
 
 #include <cstring>
 
+#include "engine/core/HexText.h"
+
 namespace engine {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 bool Color::TryParseHtml(const char* text, Color& out) {
     if (!text || text[0] != '#') return false;

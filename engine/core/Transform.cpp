@@ -66,6 +66,18 @@ void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (up ? up->rotation() : 0.f);
 }
 
+Transform::Placement Transform::WorldPlacement() const {
+    // Each parent applied in the order position(), rotation() and lossyScale() apply them, so that the
+    // values come out to the last bit the same.
+    Placement world{localPosition, localRotation, localScale};
+    for (const Transform* up = parent(); up; up = up->parent()) {
+        world.position = Rotate(Vector3::Scale(up->localScale, world.position), up->localRotation) + up->localPosition;
+        world.rotation += up->localRotation;
+        world.scale = Vector3::Scale(world.scale, up->localScale);
+    }
+    return world;
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale;
     for (const Transform* up = parent(); up; up = up->parent()) s = Vector3::Scale(s, up->localScale);

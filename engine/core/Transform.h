@@ -23,6 +23,15 @@ public:
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const;
 
+    // The world position, rotation and scale together, from one walk up the parents: the very values
+    // position(), rotation() and lossyScale() give.
+    struct Placement {
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale;
+    };
+    Placement WorldPlacement() const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HexText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -119,7 +121,11 @@ const std::string& Application::streamingAssetsPath() { return CurrentPaths().st
 void Application::SetPaths(AppPaths paths) { CurrentPaths() = std::move(paths); }
 
 std::string Application::version() { return PLIMBERRY_VERSION; }
-std::string Application::identifier() { return "com.corvane.plimberry"; }
+// A setting of the build (PLIMBERRY_APP_IDENTIFIER).
+std::string Application::identifier() {
+    static const std::string id = FromHex(PLIMBERRY_APP_IDENTIFIER_HEX);
+    return id;
+}
 std::string Application::productName() { return "Plimberry"; }
 bool Application::isEditor() { return false; }
 

@@ -20,7 +20,7 @@ public:
     static void SetPaths(AppPaths paths);  // by the composition root and by tests
 
     static std::string version();     // "0.1.0"
-    static std::string identifier();  // "com.corvane.plimberry"
+    static std::string identifier();  // a setting of the build; "com.corvane.plimberry" by default
     static std::string productName(); // "Plimberry"
     static void Quit();               // asks the current Engine to end the frame loop
     // Hands an http:, https: or mailto: address to the desktop (xdg-open, as one argument; no shell).

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,9 +83,10 @@ void SyncFolderOf(const std::string& path) {
     if (dir.valid()) ::fsync(dir.get());
 }
 
-// Writes a new file beside `path` with `fill`, flushes it and renames it over `path`. On any failure the
-// temporary file is removed and `path` is left as it was.
-bool WriteAtomically(const std::string& path, const std::function<bool(int)>& fill) {
+// Writes a new file beside `path` with `fill`, flushes it and renames it over `path` (or, with `replace`
+// false, links it in only where nothing stands). On any failure the temporary file is removed and `path` is
+// left as it was.
+bool WriteAtomically(const std::string& path, const std::function<bool(int)>& fill, bool replace = true) {
     if (path.empty()) return false;
     if (const std::string other = Files::OtherThanAFile(path); !other.empty()) {
         Log::Error("Files: \"" + path + "\" is " + other + ", not a regular file; it was not written over");
@@ -104,12 +106,31 @@ bool WriteAtomically(const std::string& path, const std::function<bool(int)>& fi
     FileHandle file(fd);
     bool ok = (!keepMode || ::fchmod(fd, old.st_mode & 07777) == 0) && fill(fd) && ::fsync(fd) == 0;
     ok = file.Close() && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+    if (ok && replace && ::rename(temp.c_str(), path.c_str()) == 0) {
+        SyncFolderOf(path);
+        return true;
+    }
+    if (ok && !replace && ::link(temp.c_str(), path.c_str()) == 0) {
+        ::unlink(temp.c_str());
         SyncFolderOf(path);
         return true;
     }
     ::unlink(temp.c_str());
     return false;
+}
+
+// The process id in a temporary name of TemporaryNameFor, or 0 when the name is none.
+pid_t TemporaryOwner(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (name.empty() || name[0] != '.' || mark == std::string::npos) return 0;
+    const size_t dash = name.find('-', mark + 5);
+    if (dash == std::string::npos || dash == mark + 5) return 0;
+    pid_t pid = 0;
+    for (size_t i = mark + 5; i < dash; ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 1000000000) return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
 }
 
 }  // namespace
@@ -189,6 +210,28 @@ bool Files::Copy(const std::string& from, const std::string& to) {
     return WriteAtomically(to, [&](int fd) {
         return ReadFully(source.get(), [fd](const uint8_t* data, size_t size) { return WriteFully(fd, data, size); });
     });
+}
+
+bool Files::CopyIfMissing(const std::string& from, const std::string& to) {
+    if (!IsFile(from) || Exists(to) || !OtherThanAFile(to).empty()) return false;
+    FileHandle source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.valid()) return false;
+    return WriteAtomically(
+        to,
+        [&](int fd) {
+            return ReadFully(source.get(), [fd](const uint8_t* data, size_t size) { return WriteFully(fd, data, size); });
+        },
+        false);
+}
+
+int Files::RemoveLeftOverTemporaries(const std::string& folder) {
+    int removed = 0;
+    for (const std::string& name : ListFiles(folder)) {
+        const pid_t owner = TemporaryOwner(name);
+        if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(JoinPath(folder, name).c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool Files::CreateDirectories(const std::string& path) {

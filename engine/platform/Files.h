@@ -36,6 +36,12 @@ public:
     static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
     // Copies a regular file; the target is replaced atomically like a write.
     static bool Copy(const std::string& from, const std::string& to);
+    // Copies a regular file only where nothing stands yet, and never replaces what another writer put there in
+    // the meantime: the copy is whole or not there. False when nothing was copied.
+    static bool CopyIfMissing(const std::string& from, const std::string& to);
+    // Removes the temporary files that a write cut short (the game closed, the machine went down) left in the
+    // folder: those of processes that no longer run. Returns how many went.
+    static int RemoveLeftOverTemporaries(const std::string& folder);
 
     // Makes the folder and its missing parents; true when the folder exists afterwards.
     static bool CreateDirectories(const std::string& path);

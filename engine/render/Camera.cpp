@@ -33,12 +33,13 @@ float Camera::aspect() const {
     return size.x / size.y;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector3 eye = transform()->position();
-    const Vector2 size = screenSize();
-    const float ppu = pixelsPerUnit();
-    return {(world.x - eye.x) * ppu + size.x / 2, (world.y - eye.y) * ppu + size.y / 2, world.z - eye.z};
+Camera::View Camera::view() const { return {transform()->position(), screenSize(), pixelsPerUnit()}; }
+
+Vector3 Camera::View::WorldToScreenPoint(Vector3 world) const {
+    return {(world.x - eye.x) * pixelsPerUnit + screen.x / 2, (world.y - eye.y) * pixelsPerUnit + screen.y / 2, world.z - eye.z};
 }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return view().WorldToScreenPoint(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 eye = transform()->position();

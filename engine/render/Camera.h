@@ -19,6 +19,15 @@ public:
     float pixelsPerUnit() const;      // screen pixels per world unit
     float aspect() const;             // width / height
     Vector3 WorldToScreenPoint(Vector3 world) const;  // z: the distance in front of the camera
+
+    // What placing world points on the screen needs, read once (a frame draws every sprite through one).
+    struct View {
+        Vector3 eye;
+        Vector2 screen;
+        float pixelsPerUnit = 1;
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+    };
+    View view() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const; // z: screen.z in front of the camera
 
     void OnEnable() override;

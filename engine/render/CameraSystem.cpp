@@ -51,11 +51,21 @@ void CameraSystem::Add(SpriteRenderer* sprite) {
 std::vector<Camera*> CameraSystem::cameras() const { return Live(cameraList); }
 
 std::vector<SpriteRenderer*> CameraSystem::SpritesInOrder() const {
-    std::vector<SpriteRenderer*> out = Live(spriteList);
-    std::sort(out.begin(), out.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
+    // Sorted by keys read once each, and not at all when already in order (the usual frame: renderers are
+    // listed as they are first enabled, and most share one sorting order).
+    struct Keyed {
+        int order;
+        uint64_t id;
+        SpriteRenderer* sprite;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(spriteList.size());
+    for (SpriteRenderer* sprite : Live(spriteList)) keyed.push_back({sprite->sortingOrder, sprite->GetInstanceID(), sprite});
+    const auto before = [](const Keyed& a, const Keyed& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; };
+    if (!std::is_sorted(keyed.begin(), keyed.end(), before)) std::sort(keyed.begin(), keyed.end(), before);
+    std::vector<SpriteRenderer*> out;
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.sprite);
     return out;
 }
 
@@ -65,7 +75,8 @@ void CameraSystem::DrawAll(Renderer& renderer) {
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());
     for (const Underlay& underlay : underlays) underlay.draw(renderer);
     if (!camera) return;
-    for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, *camera);
+    const Camera::View view = camera->view();
+    for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, view);
 }
 
 int CameraSystem::AddUnderlay(std::function<void(Renderer&)> draw) {

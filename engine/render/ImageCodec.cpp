@@ -119,6 +119,12 @@ void StartPngDecoding() {
     (void)started;
 }
 
+void StartImageDecoding() {
+    StartPngDecoding();
+    static const bool started = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
+    (void)started;
+}
+
 std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -15,7 +15,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         Log::Error(std::string("The off-screen renderer could not start: ") + SDL_GetError());
         return;
     }
-    Attach(renderer);
+    Attach(renderer, true);
     Clear(Color::Black());
 }
 
@@ -25,7 +25,13 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::Present() {
-    if (sdl()) SDL_RenderPresent(sdl());
+    DrawPending();
+    std::vector<RectInt> areas;
+    bool whole = false;
+    if (TakeShownChanges(areas, whole)) {
+        if (sdl()) SDL_RenderFlush(sdl());
+        CountPresent();
+    }
     EndFrame();
 }
 

@@ -12,7 +12,7 @@ public:
     OffscreenRenderer(int width, int height);
     ~OffscreenRenderer() override;
     bool ok() const { return sdl() != nullptr; }
-    void Present() override;  // the surface keeps the frame
+    void Present() override;  // the surface keeps the frame; a frame the same as the last counts as no present
 
 private:
     SDL_Surface* surface = nullptr;

@@ -41,6 +41,9 @@ std::vector<uint8_t> EncodeJpg(const PixelImage& image, int quality);
 bool SavePng(const PixelImage& image, const std::string& path, PngPacking packing = PngPacking::Small);
 bool SaveJpg(const PixelImage& image, const std::string& path, int quality);
 std::optional<PixelImage> DecodeImage(const std::vector<uint8_t>& bytes);  // PNG, JPG, ...
+// Starts SDL_image's PNG and JPG decoders once (SDL_image starts them on first use without a lock): call it on
+// the main thread before a worker thread decodes.
+void StartImageDecoding();
 std::optional<PixelImage> LoadImageFile(const std::string& path);
 
 }  // namespace engine

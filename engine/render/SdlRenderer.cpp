@@ -1,13 +1,13 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
-#include <span>
 
 #include "engine/core/Log.h"
-#include "engine/render/NineSlice.h"
+#include "engine/render/DamageAreas.h"
+#include "engine/render/InOrderMatch.h"
 #include "engine/render/SdlStretchCache.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/Texture.h"
@@ -16,65 +16,37 @@ namespace engine {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
-
-// How far past the drawing area a piece may reach and still leave no pixel: SDL cuts the float rectangle
-// to whole pixels (less than one pixel either way) and a turned piece lands within a pixel or two of its
-// exact bounds.
-constexpr float kCullMargin = 4;
-
-// The screen box a piece covers, turned about `pivot` by `degrees` (clockwise on screen).
-Rect TurnedBounds(Rect dest, Vector2 pivot, float degrees) {
-    if (degrees == 0) return dest;
-    const float radians = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(radians), s = std::sin(radians);
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    const Vector2 corners[4] = {{dest.x, dest.y}, {dest.x + dest.width, dest.y}, {dest.x, dest.y + dest.height},
-                                {dest.x + dest.width, dest.y + dest.height}};
-    for (int i = 0; i < 4; ++i) {
-        const float dx = corners[i].x - pivot.x, dy = corners[i].y - pivot.y;
-        const float x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
-        if (i == 0 || x < minX) minX = x;
-        if (i == 0 || x > maxX) maxX = x;
-        if (i == 0 || y < minY) minY = y;
-        if (i == 0 || y > maxY) maxY = y;
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-// The whole pixels a clip rectangle keeps: every pixel it touches.
-SDL_Rect ClipPixels(const Rect& c) {
-    const int left = static_cast<int>(std::floor(c.x)), top = static_cast<int>(std::floor(c.y));
-    return {left, top, static_cast<int>(std::ceil(c.x + c.width)) - left, static_cast<int>(std::ceil(c.y + c.height)) - top};
-}
-
-bool Misses(Rect box, Rect area) {
-    return box.x >= area.x + area.width + kCullMargin || box.x + box.width <= area.x - kCullMargin ||
-           box.y >= area.y + area.height + kCullMargin || box.y + box.height <= area.y - kCullMargin;
-}
-
-Rect Intersect(Rect a, Rect b) {
-    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
-}
+// Past this many changed calls a frame is compared call by call at the same places (still correct, less
+// tight): the search for the fewest changes costs their number squared.
+constexpr int kMaxEdits = 192;
+// Passes that grow the areas over calls that must not be cut; past them the frame is drawn whole.
+constexpr int kSettlePasses = 8;
+// Pixels let go of at the end of a frame worth handing the freed memory back for.
+constexpr std::size_t kGiveBackBytes = std::size_t{1} << 20;
 
 }  // namespace
 
 SdlRenderer::SdlRenderer() = default;
 SdlRenderer::~SdlRenderer() { Detach(); }
 
-void SdlRenderer::Attach(SDL_Renderer* renderer) {
+void SdlRenderer::Attach(SDL_Renderer* renderer, bool keepsPicture) {
     Detach();
     handle = renderer;
+    keeps = keepsPicture;
     if (handle) {
-        textures = std::make_unique<SdlTextureCache>(handle);
-        // Kept stretches only pay where the stretching is done on the processor, for every draw.
+        // Kept stretches only pay where the stretching is done on the processor, for every draw; there the
+        // uploaded copies are in memory too, and the only ones kept.
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(handle, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-            stretches = std::make_unique<SdlStretchCache>(handle);
+        const bool software = SDL_GetRendererInfo(handle, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        textures = std::make_unique<SdlTextureCache>(handle, software);
+        if (software) stretches = std::make_unique<SdlStretchCache>(handle);
         SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
+    ReadOutputSize();
+    // A new drawing surface holds nothing yet.
+    shownValid = false;
+    pictureHeld = false;
+    wholeNext = true;
 }
 
 void SdlRenderer::Detach() {
@@ -82,146 +54,96 @@ void SdlRenderer::Detach() {
     textures.reset();
     if (handle) SDL_DestroyRenderer(handle);
     handle = nullptr;
+    output = {};
 }
 
-int SdlRenderer::width() const {
-    int w = 0, h = 0;
-    if (handle) SDL_GetRendererOutputSize(handle, &w, &h);
-    return w;
-}
+int SdlRenderer::width() const { return output.width; }
+int SdlRenderer::height() const { return output.height; }
+RectInt SdlRenderer::screenBox() const { return output; }
 
-int SdlRenderer::height() const {
+void SdlRenderer::ReadOutputSize() {
     int w = 0, h = 0;
     if (handle) SDL_GetRendererOutputSize(handle, &w, &h);
-    return h;
+    output = {0, 0, w, h};
 }
 
 void SdlRenderer::Clear(Color color) {
     if (!handle) return;
+    DrawPending();
     // A new frame starts unclipped, as a frame drawn after an unbalanced push must not inherit it.
     if (!clips.empty()) {
         Log::Warning("A clip rectangle was left pushed at the end of the frame");
         clips.clear();
     }
-    SDL_RenderSetClipRect(handle, nullptr);
-    SDL_SetRenderDrawColor(handle, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(handle);
-    if (stretches) stretches->NextFrame();
-}
-
-void SdlRenderer::FillRect(Rect dest, Color color) {
-    if (!handle || clippedAway() || color.a <= 0) return;
-    SDL_SetRenderDrawColor(handle, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    const SDL_FRect rect{dest.x, dest.y, dest.width, dest.height};
-    SDL_RenderFillRectF(handle, &rect);
+    BeginFrame();
+    ReadOutputSize();  // a window's may change between frames, never within one
+    // The last frame, whole and drawn, is what the screen shows; one without a clear of its own drew over
+    // whatever was there, so the screen is not known call by call any more.
+    if (frameCleared) {
+        shown.swap(frame);
+        shownClear = frameClear;
+    }
+    shownValid = shownValid && frameCleared;
+    frame.clear();
+    frameCleared = true;
+    frameDrawn = false;
+    frameClear = color;
+    drawnUpTo = 0;
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if (!handle || clippedAway() || draw.tint.a <= 0 || draw.dest.width <= 0 || draw.dest.height <= 0) return;
-    bool opaque = false;
-    SDL_Texture* texture = textures->Get(sprite.texture(), &opaque);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, Channel(draw.tint.r), Channel(draw.tint.g), Channel(draw.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(draw.tint.a));
-    const bool upright = draw.rotationDegrees == 0 && !draw.flipX && !draw.flipY;
-    // Blending a fully opaque picture leaves exactly its own pixels, so an upright one is copied instead,
-    // which is many times cheaper (a turned copy takes another way through SDL, which keeps blending).
-    const SDL_BlendMode blend = upright && opaque && Channel(draw.tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(texture, blend);
-    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
-    // Every piece turns about the one pivot of the whole picture, so a rotated nine-slice stays whole.
+    const std::shared_ptr<Texture>& texture = sprite.texture();
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return;
+    RecordedDraw call;
+    call.kind = RecordedDraw::Kind::Sprite;
+    call.clipped = !clips.empty();
+    if (call.clipped) call.clip = clips.back();
+    call.draw = draw;
+    call.texture = texture;
+    call.held = texture;
+    call.textureId = texture->id();
+    call.textureVersion = texture->version();
+    call.filter = texture->filterMode();
+    call.source = sprite.rect();
+    call.border = sprite.border();
     const Vector2 pivot{draw.dest.x + draw.pivot.x * draw.dest.width, draw.dest.y + draw.pivot.y * draw.dest.height};
-
-    // A board taller than the screen has most of its bubbles above or below it; the software renderer
-    // would still scale each of them into a scratch picture before finding that nothing shows.
-    const Rect area = visibleArea();
-    if (Misses(TurnedBounds(draw.dest, pivot, draw.rotationDegrees), area)) return;
-
-    SlicePiece single{sprite.rect(), draw.dest};
-    std::vector<SlicePiece> sliced;
-    const bool nine = draw.nineSlice && sprite.hasBorder();
-    if (nine) sliced = SliceSprite(sprite.rect(), sprite.border(), draw.dest, draw.borderScale);
-    for (SlicePiece& piece : nine ? std::span<SlicePiece>(sliced) : std::span<SlicePiece>(&single, 1)) {
-        // A mirrored picture mirrors where its pieces sit as well as each piece.
-        if (draw.flipX) piece.dest.x = draw.dest.x + draw.dest.width - (piece.dest.x - draw.dest.x) - piece.dest.width;
-        if (draw.flipY) piece.dest.y = draw.dest.y + draw.dest.height - (piece.dest.y - draw.dest.y) - piece.dest.height;
-        const SDL_Rect src{static_cast<int>(std::lround(piece.source.x)), static_cast<int>(std::lround(piece.source.y)),
-                           static_cast<int>(std::lround(piece.source.width)),
-                           static_cast<int>(std::lround(piece.source.height))};
-        SDL_FRect dst{piece.dest.x, piece.dest.y, piece.dest.width, piece.dest.height};
-        if (nine && draw.rotationDegrees == 0) {
-            // Neighbouring pieces share their edges; rounded apart, each edge could leave a seam of a pixel
-            // between them or draw one twice. Snapped to whole pixels, they meet exactly.
-            const float left = std::round(dst.x), top = std::round(dst.y);
-            dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
-            if (dst.w <= 0 || dst.h <= 0) continue;
-        }
-        if (nine && Misses(TurnedBounds(piece.dest, pivot, draw.rotationDegrees), area)) continue;
-        if (blend == SDL_BLENDMODE_NONE && sprite.texture()->filterMode() == FilterMode::Point && src.w == 1 &&
-            src.h == 1 && StretchesWhole(dst)) {
-            // One pixel spread without smoothing is one colour.
-            const Color32 c = sprite.texture()->pixels().At(src.x, src.y);
-            if (const SdlStretchCache::Plain plain = SdlStretchCache::Plain::Of(c.r, c.g, c.b, c.a); plain.is) {
-                FillPlain(plain, draw.tint, dst);
-                continue;
-            }
-        }
-        SdlStretchCache::Plain plain;
-        if (upright && sprite.texture()->filterMode() == FilterMode::Bilinear)
-            if (SDL_Texture* stretched = StretchedFor(sprite, src, dst, &plain)) {
-                // The stretch of an opaque part of a picture (the middle of a framed panel) is opaque too.
-                const bool copy = plain.opaque && Channel(draw.tint.a) == 255;
-                if (plain.is && copy) {
-                    FillPlain(plain, draw.tint, dst);
-                    continue;
-                }
-                SDL_SetTextureColorMod(stretched, Channel(draw.tint.r), Channel(draw.tint.g), Channel(draw.tint.b));
-                SDL_SetTextureAlphaMod(stretched, Channel(draw.tint.a));
-                SDL_SetTextureBlendMode(stretched, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_RenderCopyF(handle, stretched, nullptr, &dst);
-                continue;
-            }
-        const SDL_FPoint centre{pivot.x - piece.dest.x, pivot.y - piece.dest.y};
-        SDL_RenderCopyExF(handle, texture, &src, &dst, draw.rotationDegrees, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
-    }
+    // SDL places a copy on whole pixels within a pixel of its rectangle; a turned one lands within a
+    // pixel or two of its exact bounds.
+    const int margin = draw.rotationDegrees == 0 ? 2 : 4;
+    call.bounds = Boxes::Intersect(Boxes::Around(TurnedBox(draw.dest, pivot, draw.rotationDegrees), margin), visibleBox());
+    if (Boxes::Empty(call.bounds)) return;  // nothing of it can show
+    call.Seal();
+    frame.push_back(std::move(call));
 }
 
-bool SdlRenderer::StretchesWhole(const SDL_FRect& dest) const {
-    // SDL places a copy on whole pixels by cutting the fractions off.
-    const SDL_Rect target{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
-                          static_cast<int>(dest.h)};
-    if (target.w <= 0 || target.h <= 0) return false;
-    // A copy that sticks out of the screen is stretched whole and then cut; one inside the screen is cut
-    // by the clip before it is stretched (a one-pixel picture cut so can come to nothing at all).
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(handle, &w, &h);
-    const bool outsideScreen = target.x < 0 || target.y < 0 || target.x + target.w > w || target.y + target.h > h;
-    if (outsideScreen || clips.empty()) return true;
-    const SDL_Rect clip = ClipPixels(clips.back());
-    return target.x >= clip.x && target.y >= clip.y && target.x + target.w <= clip.x + clip.w &&
-           target.y + target.h <= clip.y + clip.h;
+void SdlRenderer::FillRect(Rect dest, Color color) {
+    if (!handle || clippedAway() || color.a <= 0) return;
+    RecordedDraw call;
+    call.kind = RecordedDraw::Kind::Fill;
+    call.clipped = !clips.empty();
+    if (call.clipped) call.clip = clips.back();
+    call.draw.dest = dest;
+    call.draw.tint = color;
+    // SDL fills from the whole pixel it cuts the corner to, at least one pixel each way.
+    const Rect fill{dest.x, dest.y, std::max(dest.width, 1.f), std::max(dest.height, 1.f)};
+    call.bounds = Boxes::Intersect(Boxes::Around(fill, 2), visibleBox());
+    if (Boxes::Empty(call.bounds)) return;
+    call.Seal();
+    frame.push_back(std::move(call));
 }
 
-SDL_Texture* SdlRenderer::StretchedFor(const Sprite& sprite, const SDL_Rect& source, const SDL_FRect& dest,
-                                       SdlStretchCache::Plain* plain) {
-    const int width = static_cast<int>(dest.w), height = static_cast<int>(dest.h);
-    if (!stretches || (width == source.w && height == source.h) || !StretchesWhole(dest)) return nullptr;
-    return stretches->Get(sprite.texture(), {source.x, source.y, source.w, source.h}, width, height, plain);
-}
-
-void SdlRenderer::FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest) {
-    // An opaque copy tints each channel by its share: a full channel becomes the tint's, an empty one stays 0.
-    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(handle, plain.r ? Channel(tint.r) : 0, plain.g ? Channel(tint.g) : 0,
-                           plain.b ? Channel(tint.b) : 0, 255);
-    SDL_RenderFillRectF(handle, &dest);
-    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
+RectInt SdlRenderer::visibleBox() const {
+    const RectInt screen = screenBox();
+    return clips.empty() ? screen : Boxes::Intersect(screen, ClipPixelBox(clips.back()));
 }
 
 void SdlRenderer::PushClip(Rect screenRect) {
-    clips.push_back(clips.empty() ? Intersect(screenRect, {0, 0, 1e9f, 1e9f}) : Intersect(clips.back(), screenRect));
-    ApplyClip();
+    const Rect outer = clips.empty() ? Rect{0, 0, 1e9f, 1e9f} : clips.back();
+    const float left = std::max(outer.x, screenRect.x), top = std::max(outer.y, screenRect.y);
+    const float right = std::min(outer.x + outer.width, screenRect.x + screenRect.width);
+    const float bottom = std::min(outer.y + outer.height, screenRect.y + screenRect.height);
+    clips.push_back({left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)});
 }
 
 void SdlRenderer::PopClip() {
@@ -230,39 +152,172 @@ void SdlRenderer::PopClip() {
         return;
     }
     clips.pop_back();
-    ApplyClip();
 }
 
-void SdlRenderer::ApplyClip() {
+void SdlRenderer::DrawPending() {
     if (!handle) return;
-    if (clips.empty() || clippedAway()) {
-        SDL_RenderSetClipRect(handle, nullptr);  // nothing draws while clipped away, see clippedAway()
-        return;
+    if (frameCleared && !frameDrawn) {
+        DrawFrame();
+    } else if (drawnUpTo < frame.size()) {
+        // Told after the frame was drawn (or without a clear): drawn over what is there, as told.
+        for (std::size_t i = drawnUpTo; i < frame.size(); ++i) NoteDrawn(frame[i].bounds);
+        DrawWholeList(drawnUpTo);
     }
-    const SDL_Rect rect = ClipPixels(clips.back());
-    SDL_RenderSetClipRect(handle, &rect);
+    // Drawn, a call no longer holds its picture: a picture dropped since goes at once.
+    for (std::size_t i = drawnUpTo; i < frame.size(); ++i) frame[i].held.reset();
+    drawnUpTo = frame.size();
+    // Calls without a clear of their own are drawn once and never compared: nothing needs them kept.
+    if (!frameCleared) {
+        frame.clear();
+        drawnUpTo = 0;
+    }
 }
 
-Rect SdlRenderer::visibleArea() const {
-    if (!clips.empty()) return clips.back();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(handle, &w, &h);
-    return {0, 0, static_cast<float>(w), static_cast<float>(h)};
+void SdlRenderer::DrawFrame() {
+    frameDrawn = true;
+    report = FrameReport{};
+    report.calls = static_cast<int>(frame.size());
+    const RectInt screen = screenBox();
+    bool whole = wholeNext || !shownValid || !(shownScreen == screen) || !(shownClear == frameClear);
+    DamageAreas areas(screen.width, screen.height);
+    if (!whole) {
+        if (!FindChanges(areas)) {
+            shownValid = true;
+            return;  // the same picture: nothing to draw, nothing to show
+        }
+        // A window's buffers hold no picture of their own once shown: a changed frame is drawn whole there.
+        whole = !keeps || !pictureHeld || areas.WorthWholeScreen() || !SettleOnCuts(areas) || areas.WorthWholeScreen();
+    }
+    if (stretches) stretches->NextFrame();
+    if (whole) {
+        DrawWhole();
+        report.drawn = FrameReport::Drawn::Whole;
+        report.pixels = Boxes::Area(screen);
+        drawnWhole = true;
+        wholeNext = false;
+    } else {
+        report.drawn = FrameReport::Drawn::Areas;
+        for (const RectInt& area : areas.areas()) {
+            DrawArea(area);
+            NoteDrawn(area);
+            report.areas.push_back(area);
+            report.pixels += Boxes::Area(area);
+        }
+    }
+    pictureHeld = true;
+    shownValid = true;
+    shownScreen = screen;
+}
+
+bool SdlRenderer::FindChanges(DamageAreas& areas) const {
+    std::vector<bool> keptOld, keptNew;
+    MatchInOrder(
+        shown.size(), frame.size(), [&](std::size_t i, std::size_t j) { return shown[i].SameAs(frame[j]); }, kMaxEdits,
+        keptOld, keptNew);
+    bool changed = false;
+    // What a changed call covered, in the last frame or in this one, is drawn again from the clear up.
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!keptOld[i]) {
+            areas.Add(shown[i].bounds);
+            changed = true;
+        }
+    for (std::size_t j = 0; j < frame.size(); ++j)
+        if (!keptNew[j]) {
+            areas.Add(frame[j].bounds);
+            changed = true;
+        }
+    return changed;
+}
+
+bool SdlRenderer::SettleOnCuts(DamageAreas& areas) const {
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
+        bool grew = false;
+        for (std::size_t i = 0; i < areas.areas().size() && !grew; ++i) {
+            const RectInt area = areas.areas()[i];
+            RectInt needed = area;
+            for (const RecordedDraw& call : frame)
+                if (Boxes::Overlap(call.bounds, area) && !Boxes::Inside(call.bounds, area) && !CutsExactly(call))
+                    needed = Boxes::Union(needed, call.bounds);
+            if (!(needed == area)) {
+                areas.Grow(i, needed);
+                grew = true;
+            }
+        }
+        if (!grew) return true;
+    }
+    return false;
+}
+
+void SdlRenderer::DrawWholeList(std::size_t from) {
+    for (std::size_t i = from; i < frame.size(); ++i) Execute(frame[i], nullptr);
+}
+
+void SdlRenderer::DrawArea(const RectInt& area) {
+    // The clear, cut to the area: the clear colour set as it is, as SDL's clear sets it.
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(handle, &rect);
+    lastClipValid = false;
+    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(handle, Channel(frameClear.r), Channel(frameClear.g), Channel(frameClear.b), Channel(frameClear.a));
+    SDL_RenderFillRect(handle, &rect);
+    SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
+    for (const RecordedDraw& call : frame)
+        if (Boxes::Overlap(call.bounds, area)) Execute(call, &area);
+}
+
+void SdlRenderer::NoteDrawn(const RectInt& area) {
+    if (!drawnWhole && !Boxes::Empty(area)) drawnAreas.push_back(area);
+}
+
+bool SdlRenderer::TakeShownChanges(std::vector<RectInt>& areas, bool& whole) {
+    whole = drawnWhole;
+    areas.swap(drawnAreas);
+    drawnAreas.clear();
+    drawnWhole = false;
+    if (whole) areas.clear();
+    return whole || !areas.empty();
+}
+
+void SdlRenderer::PictureShown() {
+    // A window's buffer is undefined once it has been shown.
+    if (!keeps) pictureHeld = false;
+}
+
+void SdlRenderer::RedrawWhole() { wholeNext = true; }
+
+void SdlRenderer::EnsurePicture() {
+    // A window's buffer after it was shown: the frame is drawn again.
+    if (!pictureHeld && frameCleared && handle) DrawWhole();
+}
+
+void SdlRenderer::DrawWhole() {
+    lastClipValid = false;
+    SDL_RenderSetClipRect(handle, nullptr);
+    SDL_SetRenderDrawColor(handle, Channel(frameClear.r), Channel(frameClear.g), Channel(frameClear.b), Channel(frameClear.a));
+    SDL_RenderClear(handle);
+    DrawWholeList(0);
+    pictureHeld = true;
 }
 
 PixelImage SdlRenderer::ReadPixels() {
     PixelImage image(width(), height());
     if (!handle || image.empty()) return image;
-    // Read-back sees the whole screen, whatever clip is in force.
+    DrawPending();
+    EnsurePicture();
+    // Read-back sees the whole screen.
     SDL_RenderSetClipRect(handle, nullptr);
+    lastClipValid = false;
     if (SDL_RenderReadPixels(handle, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0)
         Log::Warning(std::string("The screen could not be read back: ") + SDL_GetError());
-    ApplyClip();
     return image;
 }
 
 void SdlRenderer::EndFrame() {
-    if (textures) textures->Sweep();
+    if (!textures) return;
+    textures->Sweep();
+    // Pictures read on other threads (the atlases read ahead at the launch) were held in those threads' heaps,
+    // which keep freed memory for themselves: what the textures let go of is given back to the system.
+    if (textures->TakeLetGoBytes() >= kGiveBackBytes) malloc_trim(0);
 }
 
 int SdlRenderer::cachedTextureCount() const { return textures ? textures->size() : 0; }

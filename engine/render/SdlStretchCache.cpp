@@ -10,8 +10,9 @@ namespace {
 
 // A stretch not drawn for this many frames goes (a popup that closed, a bubble size no longer shown).
 constexpr uint64_t kKeepFrames = 30;
-// At most this many pixels are kept in stretches (64 MB); past it, new sizes are left to SDL.
-constexpr std::size_t kPixelBudget = std::size_t{16} << 20;
+// At most this many pixels are kept in stretches (16 MB, a few screens' worth: the main screen keeps under
+// 1 MB at its own size); past it, new sizes are left to SDL, but for those needed at once.
+constexpr std::size_t kPixelBudget = std::size_t{4} << 20;
 
 std::size_t PixelCount(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 
@@ -35,19 +36,21 @@ SdlStretchCache::~SdlStretchCache() {
         if (entry.stretched) SDL_DestroyTexture(entry.stretched);
 }
 
-SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
-                                  Plain* plain) {
-    if (!texture || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
+SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source,
+                                  int width, int height, Plain* plain, bool now) {
+    if (!texture || !uploaded || width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return nullptr;
     const Key key{texture->id(), texture->version(), source, width, height};
     auto [it, added] = entries.try_emplace(key);
     Entry& entry = it->second;
     entry.lastFrame = frame;
     if (added) {
         entry.source = texture;
-        return nullptr;
+        if (!now) return nullptr;
     }
-    if (!entry.stretched && pixelsHeld + PixelCount(width, height) <= kPixelBudget) {
-        entry.stretched = Stretch(*texture, source, width, height, entry.plain);
+    // A stretch needed now (the piece is cut at the edge of an area drawn again, where SDL's own stretch would
+    // sample it otherwise) is made even past the budget; it goes, like any, once it is no longer drawn.
+    if (!entry.stretched && (now || pixelsHeld + PixelCount(width, height) <= kPixelBudget)) {
+        entry.stretched = Stretch(uploaded, source, width, height, entry.plain);
         if (entry.stretched) pixelsHeld += PixelCount(width, height);
     }
     if (plain) *plain = entry.plain;
@@ -72,14 +75,16 @@ SdlStretchCache::Plain PlainColour(const SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Texture* SdlStretchCache::Stretch(const Texture& texture, Source source, int width, int height, Plain& plain) {
-    const PixelImage& image = texture.pixels();
-    if (image.empty() || source.x < 0 || source.y < 0 || source.x + source.width > image.width ||
-        source.y + source.height > image.height)
+SDL_Texture* SdlStretchCache::Stretch(SDL_Texture* uploaded, Source source, int width, int height, Plain& plain) {
+    int textureWidth = 0, textureHeight = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(uploaded, nullptr, nullptr, &textureWidth, &textureHeight) != 0 || source.x < 0 || source.y < 0 ||
+        source.x + source.width > textureWidth || source.y + source.height > textureHeight ||
+        SDL_LockTexture(uploaded, nullptr, &pixels, &pitch) != 0)
         return nullptr;
-    // SDL only reads the picture through this surface.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    // The renderer's copy is read in place, through a surface over it.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, textureWidth, textureHeight, 32, pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* made = nullptr;
     const SDL_Rect area{source.x, source.y, source.width, source.height};
@@ -93,6 +98,7 @@ SDL_Texture* SdlStretchCache::Stretch(const Texture& texture, Source source, int
     }
     if (to) SDL_FreeSurface(to);
     if (from) SDL_FreeSurface(from);
+    SDL_UnlockTexture(uploaded);
     return made;
 }
 

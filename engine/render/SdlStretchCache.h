@@ -37,8 +37,10 @@ public:
         // The plain colour of one pixel, or none (`is` false) when it is not one.
         static Plain Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     };
-    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, Source source, int width, int height,
-                     Plain* plain = nullptr);
+    // `uploaded` is the renderer's copy of `texture`, which the stretch is made from. `now`: make the stretch
+    // at once, even for a size met for the first time and past the cache's budget.
+    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source, int width,
+                     int height, Plain* plain = nullptr, bool now = false);
     // Once a frame: lets go of stretches not drawn for a while and of those whose texture is gone.
     void NextFrame();
     int size() const { return static_cast<int>(entries.size()); }
@@ -64,7 +66,7 @@ private:
         Plain plain;
         uint64_t lastFrame = 0;
     };
-    SDL_Texture* Stretch(const Texture& texture, Source source, int width, int height, Plain& plain);
+    SDL_Texture* Stretch(SDL_Texture* uploaded, Source source, int width, int height, Plain& plain);
 
     SDL_Renderer* renderer;
     std::unordered_map<Key, Entry, KeyHash> entries;

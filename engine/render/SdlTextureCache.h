@@ -1,21 +1,26 @@
 #pragma once
 // The renderer's copies of the game's textures: uploaded on first use, uploaded again when a texture's
-// pixels change (its version grows), freed once the texture itself is gone. Engine-internal.
+// pixels change (its version grows), freed once the texture itself is gone. A software renderer's copy is in
+// memory like the texture's own, so the texture lets go of its pixels once uploaded and this copy keeps them
+// (read back from it when asked for); they go back to a texture still alive when the cache goes.
+// Engine-internal.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-class Texture;
-
-class SdlTextureCache final {
+class SdlTextureCache final : public PixelKeeper {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
-    ~SdlTextureCache();
+    // `keepsPixels`: the renderer draws on the processor, from copies in memory.
+    SdlTextureCache(SDL_Renderer* renderer, bool keepsPixels) : renderer(renderer), keepsPixels(keepsPixels) {}
+    ~SdlTextureCache() override;
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
@@ -25,6 +30,15 @@ public:
     // Frees the copies of textures nobody holds any more (once a frame is enough).
     void Sweep();
     int size() const { return static_cast<int>(entries.size()); }
+    // The bytes of pixels textures let go of since the last ask.
+    std::size_t TakeLetGoBytes() {
+        const std::size_t bytes = letGo;
+        letGo = 0;
+        return bytes;
+    }
+
+    PixelImage KeptPixels(const Texture& texture, RectInt area) const override;
+    void Release(const Texture& texture) override;
 
 private:
     struct Entry {
@@ -33,11 +47,14 @@ private:
         uint32_t version = 0;
         int width = 0, height = 0;
         bool opaque = false;
+        bool kept = false;  // this copy is the texture's only one
     };
     bool Upload(const Texture& texture, Entry& entry);
 
     SDL_Renderer* renderer;
+    bool keepsPixels;
     std::unordered_map<uint64_t, Entry> entries;
+    std::size_t letGo = 0;
 };
 
 }  // namespace engine

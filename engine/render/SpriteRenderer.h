@@ -6,11 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class Camera;
 class Renderer;
 
 class SpriteRenderer final : public Component {
@@ -22,7 +22,7 @@ public:
     bool flipY = false;
 
     void OnEnable() override;
-    void Draw(Renderer& renderer, const Camera& camera) const;
+    void Draw(Renderer& renderer, const Camera::View& view) const;
 
 private:
     friend class CameraSystem;

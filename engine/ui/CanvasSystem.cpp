@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/CameraSystem.h"
@@ -103,9 +104,12 @@ void CanvasSystem::DrawBehindWorld(Renderer& renderer) { DrawCanvases(renderer, 
 
 void CanvasSystem::DrawCanvases(Renderer& renderer, bool behindWorld) {
     const Vector2 screen{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
-    for (Canvas* canvas : CanvasesInOrder()) {
-        if ((canvas->renderMode == RenderMode::ScreenSpaceCamera) != behindWorld) continue;
-        canvas->FitToScreen(screen);
+    std::vector<Canvas*> inOrder = CanvasesInOrder();
+    std::erase_if(inOrder, [behindWorld](Canvas* canvas) { return (canvas->renderMode == RenderMode::ScreenSpaceCamera) != behindWorld; });
+    for (Canvas* canvas : inOrder) canvas->FitToScreen(screen);
+    // Fitted, the rectangles keep their sizes until the frame is told.
+    const RectTransform::SizesHeld held;
+    for (Canvas* canvas : inOrder) {
         UiDrawContext context{renderer, screen.y, canvas->scaleFactor(), 1.f, canvas->referencePixelsPerUnit, *WhiteSprite()};
         DrawTree(canvas->gameObject(), context);
     }

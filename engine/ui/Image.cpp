@@ -77,18 +77,16 @@ std::shared_ptr<Sprite> Image::CutFill(const Sprite& picture, float amount, cons
     const Rect r = picture.rect();
     RectInt area{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
                  static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-    const PixelImage* source = &picture.texture()->pixels();
-    PixelImage plain;
+    // Only the sprite's part of its texture is read (an atlas's pixels may be kept by the renderer alone).
+    PixelImage source = picture.texture()->Area(area);
     if (area.width <= 1 && area.height <= 1) {
         // A plain rectangle: sweep over a picture big enough to show a smooth edge.
-        const Color32 c = source->At(area.x, area.y);
-        plain = PixelImage(64, 64);
+        const Color32 c = source.At(0, 0);
+        source = PixelImage(64, 64);
         for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) plain.Set(x, y, c);
-        source = &plain;
-        area = {0, 0, 64, 64};
+            for (int x = 0; x < 64; ++x) source.Set(x, y, c);
     }
-    PixelImage swept = RadialFillPixels(*source, area, fillOrigin, fillClockwise, amount);
+    PixelImage swept = RadialFillPixels(source, {0, 0, source.width, source.height}, fillOrigin, fillClockwise, amount);
     return Sprite::Create(Texture::Create(std::move(swept)), {}, picture.pivot(), picture.pixelsPerUnit());
 }
 

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+// The hold in force (0: none) and the last one given out.
+uint64_t currentHold = 0;
+uint64_t lastHold = 0;
+
+}  // namespace
+
+RectTransform::SizesHeld::SizesHeld() { currentHold = ++lastHold; }
+RectTransform::SizesHeld::~SizesHeld() { currentHold = 0; }
+
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
 
 Vector2 RectTransform::offsetMax() const {
@@ -51,11 +62,17 @@ Vector2 RectTransform::AnchorPointIn(Rect parentRect) const {
 }
 
 Rect RectTransform::rect() const {
+    if (currentHold != 0 && heldIn == currentHold) return heldRect;
     // Without a rectangle above (a canvas's own rectangle, or a stray object) the parent is a point.
     const RectTransform* up = ParentRect();
     const Rect parentRect = up ? up->rect() : Rect{};
     const Vector2 size = SizeIn({parentRect.width, parentRect.height});
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Rect own{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (currentHold != 0) {
+        heldRect = own;
+        heldIn = currentHold;
+    }
+    return own;
 }
 
 void RectTransform::RefreshFromParent() {

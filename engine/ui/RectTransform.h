@@ -9,6 +9,7 @@
 // rectangles from the canvas down. Code that moves the object through localPosition (tweens, SetParent)
 // still works: a localPosition that differs from the one last placed is taken as the new anchored position.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -43,6 +44,16 @@ public:
     // Parent's rectangle first, then this one: brings localPosition in line with the placement.
     void Refresh();
 
+    // While one of these lives (the interface being drawn: nothing changes a rectangle's size then), each
+    // rectangle's size is worked out once and kept, instead of again from the canvas down at every ask.
+    class SizesHeld final {
+    public:
+        SizesHeld();
+        ~SizesHeld();
+        SizesHeld(const SizesHeld&) = delete;
+        SizesHeld& operator=(const SizesHeld&) = delete;
+    };
+
     // One step of the refresh, for a pass that walks the tree from the top and has refreshed the parent.
     void RefreshFromParent();
     // The placement inside a parent rectangle of the given size and lower-left corner (parent space).
@@ -53,6 +64,8 @@ private:
     RectTransform* ParentRect() const;
 
     Vector2 placedPosition;  // the localPosition written by the last refresh
+    mutable Rect heldRect;   // rect() as of the hold numbered `heldIn`
+    mutable uint64_t heldIn = 0;
 };
 
 }  // namespace engine

@@ -120,14 +120,16 @@ TEST_F(EventFlow, ABookedClearSurvivesTheAppBeingKilled) {
 
 TEST_F(EventFlow, TheSpecialEventsButtonPlaysItsNextLevelAndBooksIt) {
     ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
-    // The content client is not in the game yet, so no jigsaw has pictures: the special event is an adventure.
-    ASSERT_EQ(Events().currentEvent, SpecialEventType::ADVENTURE);
-    EXPECT_FALSE(MainObject("JigsawButton")->activeSelf());
-    for (int step = 1; step <= 2; ++step) {
-        SCOPED_TRACE(step);
-        const int level = Events().eventInfo_Adventure.levelList.at(static_cast<std::size_t>(step - 1));
-        ASSERT_NO_FATAL_FAILURE(PlayAndWin("AdventureButton", level, GameType::Adventure));
-        EXPECT_EQ(UserData::LoadListString("EventInfo_Adventure").at(2), std::to_string(step));
+    // The shipped gallery makes the first special event a jigsaw, offline too.
+    ASSERT_EQ(Events().currentEvent, SpecialEventType::JIGSAW_PUZZLE);
+    EXPECT_FALSE(MainObject("AdventureButton")->activeSelf());
+    for (int piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(piece);
+        const JigsawPlate& first = Events().eventInfo_Jigsaw.jigsawPlate.at(0);
+        const int level = first.levelList.at(static_cast<std::size_t>(piece));
+        ASSERT_NO_FATAL_FAILURE(PlayAndWin("JigsawButton", level, GameType::Jigsaw));
+        EXPECT_EQ(Events().eventInfo_Jigsaw.jigsawPlate.at(0).clearCount, piece + 1);
+        EXPECT_EQ(Events().eventInfo_Jigsaw.jigsawPlate.at(0).clearList.at(static_cast<std::size_t>(piece)), 1);
     }
     // The main play button goes back to the level map's levels.
     PressPlay();

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/CellControl_Editor.h"
 #include "editor/CellMaker_Editor.h"
@@ -56,11 +58,12 @@ protected:
         EditorStatic::Reset();
     }
 
-    // A level file of 11 x 64 cells with the given cells.
-    void WriteLevel(int number, std::initializer_list<std::pair<int, CellCode>> cells) {
+    // A level file of `columns` x 64 cells with the given cells.
+    void WriteLevel(int number, const std::vector<std::pair<int, CellCode>>& cells, int columns = 11) {
         LevelData level;
         level.level = number;
-        level.cells.assign(11 * 64, CellCode{});
+        level.gridX = columns;
+        level.cells.assign(static_cast<std::size_t>(columns) * 64, CellCode{});
         for (const auto& [index, code] : cells) level.cells[static_cast<std::size_t>(index)] = code;
         level.bubbleCount = 20;
         level.launchColors = {0, 1};

@@ -1,11 +1,14 @@
 // The level editor in its scene, driven as the author drives it: the first level on a grid that is there
 // from the start, painting with each tool, the keys (which leave text fields alone), the move between
-// levels with the save question, the grid tools and the save of a level the game can play.
+// levels with the save question, the grid tools, the save of a level the game can play and the block-template
+// panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "editor/EditorMessages.h"
 #include "editor/GridAmountTool.h"
+#include "editor/PrefabMaker.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
@@ -242,6 +245,68 @@ TEST_F(EditorSceneTest, TheSaveWritesWhatTheGameLoadsAndRefusesALevelOverTheBoar
     EXPECT_EQ(editor.status, EditorStatus::Red("레벨 크기는 최대 64 x 64 입니다."));
     ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
     EXPECT_EQ(saved.gridX, 11);  // the file as it was
+}
+
+}  // namespace
+
+namespace {
+
+// The block-template panel opens from the top bar over the paused editor, takes whole sizes from 1 up
+// (anything else puts the size back) and makes nothing: the blocks come with the game.
+TEST_F(EditorSceneTest, TheBlockTemplatePanelTakesWholeSizesAndLeavesTheLevelAlone) {
+    Open();
+    EditorManager& editor = *Editor();
+    const std::vector<CellCode> cells = editor.cellData;
+    Click(Control("Blocks"));
+    ASSERT_TRUE(editor.prefabMakerWindow->activeSelf());
+    EXPECT_TRUE(editor.isPopupOn);
+    PrefabMaker& maker = *engine::FindObjectOfType<PrefabMaker>(true);
+    engine::InputField& columns = *maker.inputFieldGridX;
+    engine::InputField& rows = *maker.inputFieldGridY;
+    EXPECT_EQ(columns.text(), "64");
+    EXPECT_EQ(rows.text(), "2");
+
+    const auto type = [&](engine::InputField& field, const char* text) {
+        Click(field.gameObject());
+        for (int i = 0; i < 3; ++i) {
+            ScriptedInput::KeyPress(KeyCode::Backspace);
+            Step();
+        }
+        ScriptedInput::Text(text);
+        Step(2);
+        Key(KeyCode::Return);
+    };
+    struct Typed {
+        engine::InputField* field;
+        const char* text;
+        int columns, rows;
+        const char* shown;
+    };
+    const Typed typed[] = {
+        {&rows, "32", 64, 32, "32"},
+        {&columns, "", 64, 32, "64"},   // nothing typed
+        {&columns, "0", 64, 32, "64"},  // no block without cells
+        {&columns, "-5", 64, 32, "64"},
+        {&columns, "48", 48, 32, "48"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        type(*t.field, t.text);
+        EXPECT_EQ(maker.gridX, t.columns);
+        EXPECT_EQ(maker.gridY, t.rows);
+        EXPECT_EQ(t.field->text(), t.shown);
+    }
+
+    Click(Control("CreateBlocks"));
+    EXPECT_EQ(editor.status, EditorStatus::White(Format(EditorMessages::BlocksMadeWithTheGame, 48, 32)));
+    EXPECT_EQ(editor.gridSizeX, 11);
+    EXPECT_EQ(editor.gridSizeY, 64);
+    EXPECT_EQ(editor.cellData, cells);
+    EXPECT_FALSE(editor.levelEdit);
+
+    Click(Control("CloseBlocks"));
+    EXPECT_FALSE(editor.prefabMakerWindow->activeSelf());
+    EXPECT_FALSE(editor.isPopupOn);
 }
 
 }  // namespace

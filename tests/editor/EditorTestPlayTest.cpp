@@ -3,7 +3,13 @@
 // the next test; a preload brings it in behind the editor once, however often it is asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiGeometry.h"
 #include "engine/ui/Toggle.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
@@ -112,6 +118,80 @@ TEST_F(EditorTestPlayTest, ThePreloadBringsTheGameSceneInOnceAndTheTestStartsAtO
     EXPECT_FALSE(editor.isLoadScene);  // no load: the game scene was there
     WaitForPlay();
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+}
+
+// The editor's landscape screen. A narrow level keeps the size a 16:9 phone shows it at, with room beside
+// it; a pixel-art level's columns fill the width. Either way every bubble is on the screen below the game's
+// top bar, the shooter stands below the lowest one, and the shooter's bubbles are as large on the screen as
+// on a 16:9 phone.
+TEST_F(EditorTestPlayTest, ALandscapeTestPlayShowsTheBoardBetweenTheTopBarAndTheShooter) {
+    struct Board {
+        int level, columns, rows;
+        float cameraSize;
+    };
+    const Board boards[] = {{3, 11, 3, 10.4f}, {4, 64, 4, 18.196875f}};
+    for (const Board& board : boards) {
+        std::vector<std::pair<int, CellCode>> cells;
+        for (int i = 0; i < board.columns * board.rows; ++i) cells.push_back({i, CellCode{true, -1, -1, i % 3, -1}});
+        WriteLevel(board.level, cells, board.columns);
+    }
+    EditorStatic::testLevel = 3;
+    Open();
+    Click(Control("Landscape"));
+    ASSERT_TRUE(EditorStatic::landscapeMode);
+
+    for (const Board& board : boards) {
+        SCOPED_TRACE(board.columns);
+        ASSERT_EQ(Editor()->level, board.level);
+        PlayFromTheTestButton();
+        const engine::Camera* camera = GameUi()->mainCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NEAR(camera->orthographicSize, board.cameraSize, 1e-3f);
+        const float cell = camera->pixelsPerUnit();  // a bubble's width on the screen
+        const float phoneBubble = kHeight / (2 * 10.4f);
+        EXPECT_LE(cell, phoneBubble + 0.01f);
+
+        engine::GameObject* topBar = nullptr;
+        for (engine::GameObject* root : engine::SceneManager::GetSceneByName(std::string(GlobalDefine::SCENE_GAME))->GetRootGameObjects())
+            if (root->name == "HudCanvas") topBar = FindNamed(root, "TopBar");
+        ASSERT_NE(topBar, nullptr);
+        const engine::Rect bar = engine::UiGeometry::ScreenBounds(*RectOf(topBar));
+        ASSERT_GT(bar.y, kHeight / 2.f);  // screen heights grow upwards: the bar's lower edge
+
+        float lowest = kHeight, left = kWidth, right = 0;
+        for (int row = 0; row < board.rows; ++row) {
+            for (int column = 0; column < board.columns; ++column) {
+                ASSERT_TRUE(GameCellHoldsABubble(row, column));
+                const CellControl* at = Game()->poolManager->cellControlPool[static_cast<std::size_t>(row * 64 + column)];
+                const engine::Vector3 p = camera->WorldToScreenPoint(at->transform()->position());
+                EXPECT_LE(p.y + cell / 2, bar.y + 0.5f) << "row " << row << " is under the top bar";
+                lowest = std::min(lowest, p.y - cell / 2);
+                left = std::min(left, p.x - cell / 2);
+                right = std::max(right, p.x + cell / 2);
+            }
+        }
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(right, static_cast<float>(kWidth));
+        if (board.columns == 64) {
+            EXPECT_LT(left, cell);  // the columns fill the width
+            EXPECT_GT(right, kWidth - cell);
+        }
+
+        const BubbleShooter& shooter = *Game()->bubbleShooter;
+        const engine::Vector3 gun = camera->WorldToScreenPoint(shooter.transform()->position());
+        const float gunBubble = cell * shooter.transform()->lossyScale().x;
+        EXPECT_NEAR(gunBubble, phoneBubble, 0.05f);
+        EXPECT_LT(gun.y + gunBubble / 2, lowest);
+        EXPECT_GT(gun.y - gunBubble / 2, 0.f);
+        EXPECT_NEAR(gun.x, kWidth / 2.f, 1.f);
+        // The four booster icons stand further out in landscape.
+        ASSERT_EQ(GameUi()->itemIcon.size(), 4u);
+        for (std::size_t i = 0; i < GameUi()->itemIcon.size(); ++i)
+            EXPECT_EQ(RectOf(GameUi()->itemIcon[i].Get())->anchoredPosition, GameUi()->itemPosEditor[i]);
+
+        BackToTheEditor();
+        Key(engine::KeyCode::RightArrow);  // the next level, saved as it is
+    }
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Web.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "scenes/MetaManagers.h"
+#include "services/ServerClient.h"
 #include "tests/foundation/UserDataFixture.h"
+#include "tests/support/LoopbackHttpsServer.h"
 
 namespace {
 
@@ -43,36 +47,49 @@ TEST_F(UserDataStartUpTest, ReadsItsListsAndDropsExpiredReservationsThenRaisesLo
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "[UserData.CreateCollectionModules] "));
 }
 
-TEST_F(UserDataStartUpTest, WaitsForTheContentClientHoweverLongItTakes) {
-    bool ready = false;
-    int looks = 0;
-    userData->hooks.serverClientIsInitialized = [&] {
-        ++looks;
-        return ready;
-    };
+// The content client is held up by a server that takes its time with the catalogue.
+class UserDataWaitTest : public UserDataTest {
+protected:
+    UserDataWaitTest() {
+        engine::WebSettings& settings = engine::Web::Settings();
+        settings.trustedCertificates = server.certificatePem();
+        settings.systemLookup = false;
+        savedAddress = ServerClient::BaseAddress();
+        ServerClient::BaseAddress() = server.Origin();
+    }
+    ~UserDataWaitTest() override { ServerClient::BaseAddress() = savedAddress; }
 
-    Step();
-    EXPECT_EQ(looks, 1) << "looked at once";
+    void StartClient() { client = scenes::BuildContentClient(engine::GameObject::Create("Content")); }
+
+    testsupport::LoopbackHttpsServer server;
+    std::string savedAddress;
+    ServerClient* client = nullptr;
+};
+
+TEST_F(UserDataWaitTest, WaitsForTheContentClientHoweverLongItTakes) {
+    server.Route("/com.corvane.plimtile/jigsawimages/GalleryMeta.csv", testsupport::Reply::Of(testsupport::Reply::Kind::Hold, "No,Theme,Video\n1,hobby,0\n"));
+    StartClient();
+    ASSERT_TRUE(StepUntilDone([&] { return !server.Requests().empty(); }));
     Step(FramesFor(600));
+    EXPECT_FALSE(client->isInitialized());
     EXPECT_FALSE(userData->loadComplete);
     EXPECT_FALSE(Raw().HasKey("EventInfo_Goals")) << "nothing starts before the content client is ready";
-    EXPECT_NEAR(looks, 1 + 600 * 2, 2) << "and again every half second";
 
-    ready = true;
+    server.Release();
+    ASSERT_TRUE(StepUntilDone([&] { return client->isInitialized(); }));
     Step(FramesFor(0.5) + 1);
     EXPECT_TRUE(userData->loadComplete);
     EXPECT_TRUE(Raw().HasKey("EventInfo_Goals"));
 }
 
 // The half-second steps are real time: a popup that stops the game's clock does not hold start-up back.
-TEST_F(UserDataStartUpTest, TheWaitRunsInRealTime) {
-    bool ready = false;
-    userData->hooks.serverClientIsInitialized = [&] { return ready; };
+TEST_F(UserDataWaitTest, TheWaitRunsInRealTime) {
+    server.Route("/com.corvane.plimtile/jigsawimages/GalleryMeta.csv", testsupport::Reply::Of(testsupport::Reply::Kind::Hold, "No,Theme,Video\n1,hobby,0\n"));
+    StartClient();
     engine::Time::SetTimeScale(0);
     Step();
-    ready = true;
-    Step(FramesFor(0.5) + 1);
-    EXPECT_TRUE(userData->loadComplete);
+    server.Release();
+    EXPECT_TRUE(StepUntilDone([&] { return userData->loadComplete; }));
 }
 
 // A save file that is not a store any more: the player starts over with defaults instead of a crash, and

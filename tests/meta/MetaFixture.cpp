@@ -14,7 +14,9 @@
 #include "meta/RandomManager.h"
 #include "meta/RewardManager.h"
 #include "meta/TrophyManager.h"
+#include "scenes/MetaManagers.h"
 #include "scenes/TrophyTemplate.h"
+#include "services/ServerClient.h"
 
 MetaTest::MetaTest() { Build(); }
 
@@ -22,12 +24,12 @@ MetaTest::MetaTest(std::unique_ptr<engine::Clock> clock) : EngineTest(std::move(
 
 MetaTest::~MetaTest() = default;
 
-std::vector<GalleryCatalogueRow> MetaTest::Catalogue() {
-    std::vector<GalleryCatalogueRow> rows;
+CsvRows MetaTest::Catalogue() {
+    CsvRows rows;
     const char* themes[] = {"hobby", "garden life", "fashion", "money"};
     int number = 1;
     for (const char* theme : themes)
-        for (int i = 0; i < 8; ++i) rows.push_back({number++, theme});
+        for (int i = 0; i < 8; ++i) rows.push_back({{"No", number++}, {"Theme", theme}, {"Video", 0}});
     return rows;
 }
 
@@ -59,7 +61,9 @@ void MetaTest::Build() {
         game->inGame = false;
     };
     picker = engine::GameObject::Create("RandomManager", root)->AddComponent<RandomManager>();
-    picker->hooks.serverClientCatalogue = [] { return Catalogue(); };
+    // Offline and without a data folder: ready at once; the catalogue is the test's.
+    client = scenes::BuildContentClient(root);
+    client->metaInfo = Catalogue();
     events = engine::GameObject::Create("EventManager", root)->AddComponent<EventManager>();
     timer = engine::GameObject::Create("EventTime", root)->AddComponent<EventTime>();
     trophies = engine::GameObject::Create("TrophyManager", root)->AddComponent<TrophyManager>();

@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "foundation/CsvValue.h"
 #include "tests/support/TestEngine.h"
 
 class CollectionManager;
@@ -24,10 +25,10 @@ class GameManager;
 class GameMode;
 class RandomManager;
 class RewardManager;
+class ServerClient;
 class TrophyManager;
 class TutorialManager;
 class UserData;
-struct GalleryCatalogueRow;
 
 class MetaTest : public EngineTest {
 protected:
@@ -49,7 +50,8 @@ protected:
     // A won level of the kind the game mode says, as the board's last goal bubble ends it.
     void WinLevel(int level);
 
-    static std::vector<GalleryCatalogueRow> Catalogue();
+    // The content client's catalogue: rows of "No" and "Theme".
+    static CsvRows Catalogue();
     static std::vector<std::string> Stored(const std::string& key);
 
     engine::GameObject* root = nullptr;
@@ -63,5 +65,6 @@ protected:
     TrophyManager* trophies = nullptr;
     CollectionManager* collections = nullptr;
     RewardManager* rewards = nullptr;
+    ServerClient* client = nullptr;
     std::vector<int> started;  // the levels the gate started
 };

@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "meta/EventManager.h"
 #include "meta/RandomManager.h"
+#include "services/ServerClient.h"
 #include "tests/meta/MetaFixture.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(RandomManagerTest, AThemeIsPlayableWithThreeFreshPicturesUnlessItIsReserv
         for (int picture : pictures) EXPECT_TRUE(picture >= first && picture < first + 8) << picture;
         EXPECT_EQ(picker->currentJigsawTheme_Localized, picker->currentJigsawTheme == "money" ? "Money" : "Garden Life");
     }
-    picker->hooks.serverClientCatalogue = nullptr;  // offline with nothing cached: no theme has pictures
+    client->metaInfo.clear();  // offline with nothing cached: no theme has pictures
     Levels(200, 20);
     EXPECT_FALSE(picker->CanCreateJigsawSet());
     EXPECT_EQ(RandomManager::GetThemeIndex("Garden Life"), 1);

@@ -83,7 +83,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
-    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("MapArea/") + name); }
+    GameObject* MainButton(const char* name) const { return Ui()->mainCanvas->Find(std::string("Tabs/MainTab/MapArea/") + name); }
 
     // Taps the main screen's bonus button and waits for its popup to settle.
     void OpenFromMain(const char* button, PopupType type) {

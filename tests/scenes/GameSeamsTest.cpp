@@ -1,11 +1,10 @@
-// The game scene as a returning player gets it, checked for what its parts leave undone: the seams still
-// unfilled are exactly those whose targets are not built yet, nothing else logs an error, the delayed start
+// The game scene as a returning player gets it, checked for what its parts leave undone (the seams still
+// unfilled are listed in UnfilledSeamsTest): nothing but those seams logs an error, the delayed start
 // writes its version line, a second finger is no touch, and a pixel-art level seen for the first time turns
 // the background on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,73 +16,13 @@
 #include "engine/platform/Application.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/PixelImage.h"
-#include "scenes/GameSceneWiring.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/PopupList.h"
 
 namespace {
 
-// Every seam the running game still leaves unfilled, with the part of the game it waits for. A part that
-// lands fills its seams (or replaces them by direct calls) and takes its lines out of this list.
-const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
-    static const std::map<std::string, std::string> seams = [] {
-        std::map<std::string, std::string> all;
-        const auto add = [&all](const std::string& waitsFor, std::initializer_list<const char*> names) {
-            for (const char* name : names) all[name] = waitsFor;
-        };
-        add("the analytics (SDKManager)",
-            {"BubbleShooter.hooks.analyticsEvent", "ClearPopupSetter.hooks.sendAnalytics_C_Scene_Clear",
-             "GameManager.levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore",
-             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Clear",
-             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Fail",
-             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Play", "UIManager.hooks.sdkManagerSendAnalytics_I_Scene"});
-        add("the outside-service wrappers (BasicAnalyticsManager, SDKManager, PushManager)",
-            {"GameManager.startUpHooks.basicAnalyticsInitialize", "GameManager.startUpHooks.sdkManagerInitialize",
-             "GameManager.startUpHooks.pushManagerInitialize", "GameManager.startUpHooks.sdkManagerSetInstallDate",
-             "GameManager.startUpHooks.sdkManagerSDKStart"});
-        add("the game services and achievements (AndroidGameServiceManager)",
-            {"GameManager.reportAchievement", "GameManager.startUpHooks.gameServiceUseAchievement",
-             "GameManager.startUpHooks.gameServiceActivate", "GameManager.startUpHooks.gameServiceAchievementUI"});
-        add("the tracking consent (TrackingConsentManager)",
-            {"GameManager.startUpHooks.trackingConsentShowConsentView",
-             "MiddlePopupSetter.hooks.trackingConsentManagerShowConsentView",
-             "MiddlePopupSetter.hooks.trackingConsentManagerOnTouchConsentViewOKBtn"});
-        add("the consent regions and agreement popups (UIManager.GDPRCheck, the Agree popups)",
-            {"GameManager.startUpHooks.uiManagerGDPRCheck", "GameManager.startUpHooks.popupListOpenAgree_KO",
-             "GameManager.startUpHooks.popupListOpenAgree_EU"});
-        add("the push notifications (PushManager)", {"UIManager.pushManagerDailyRewardPush"});
-        add("the settings (UIManager.Initialize_Settings)", {"UIManager.hooks.initializeSettings"});
-        add("the event screens (CalendarManager, the jigsaw and adventure screens) and the event tutorial",
-            {"EventManager.hooks.calendarManagerShowReward", "EventManager.hooks.calendarManagerClearStayCurrent",
-             "EventManager.hooks.jigsawScreenPieceCleared", "EventManager.hooks.adventureScreenStepCleared",
-             "ClearPopupSetter.hooks.adventureRefreshLevelButton", "GameManager.startUpHooks.backButtonEventTutorial"});
-        add("the gallery tiles (GalleryModule)", {"CollectionManager.hooks.galleryModuleInitialize"});
-        add("the month trophies' panel (PanelTrophySetter)", {"GameManager.startUpHooks.backButtonPanelTrophy"});
-        add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
-        add("the cells' booster-preview outlines and the rainbow's preview",
-            {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
-        add("the content client (ServerClient)",
-            {"UserData.hooks.serverClientIsInitialized", "RandomManager.hooks.serverClientCatalogue"});
-        return all;
-    }();
-    return seams;
-}
-
 using GameSeamsTest = LaunchedGameTest;
-
-TEST_F(GameSeamsTest, OnlyTheSeamsOfPartsNotBuiltYetAreLeftUnfilled) {
-    Launch();
-    std::vector<std::string> expected;
-    for (const auto& [name, waitsFor] : SeamsOfPartsNotBuiltYet()) expected.push_back(name);
-    const std::vector<std::string> unfilled = scenes::UnfilledSeams();
-    std::vector<std::string> unexpected, filled;
-    std::set_difference(unfilled.begin(), unfilled.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
-    std::set_difference(expected.begin(), expected.end(), unfilled.begin(), unfilled.end(), std::back_inserter(filled));
-    for (const std::string& name : unexpected) ADD_FAILURE() << name << " is left unfilled, yet no missing part is named for it";
-    for (const std::string& name : filled)
-        ADD_FAILURE() << name << " is filled now (" << SeamsOfPartsNotBuiltYet().at(name) << " landed?): take it off the list";
-}
 
 // Every manager stands in the scene once, and nothing of the launch goes wrong but the calls into parts not
 // built yet, each of which names its seam.

@@ -50,7 +50,7 @@ protected:
         return shown;
     }
 
-    GameObject* MapArea() const { return Ui()->mainCanvas->Find("MapArea"); }
+    GameObject* MapArea() const { return Ui()->mainCanvas->Find("Tabs/MainTab/MapArea"); }
 };
 
 bool Inside(const Rect& inner, const Rect& outer) {

@@ -1,7 +1,9 @@
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,3 +39,13 @@ void EngineTest::ShutDownEngine() {
 }
 
 int EngineTest::FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)); }
+
+bool EngineTest::StepUntilDone(const std::function<bool()>& done, double wallSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    return true;
+}

@@ -8,6 +8,7 @@
 // in a local of the test body (or call ShutDownEngine() before the body ends).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -30,6 +31,9 @@ protected:
     void Step(int frames = 1) { engineInstance->StepFrames(frames); }
     // Frames needed for `seconds` of game time at 60 frames a second (rounded up).
     static int FramesFor(double seconds);
+    // Steps frames, a millisecond of the machine's time apart, until `done` holds or `wallSeconds` of the
+    // machine's time have passed: for work that other threads finish (the web layer). False when it never held.
+    bool StepUntilDone(const std::function<bool()>& done, double wallSeconds = 20);
 
 private:
     engine::ManualClock* manualClock = nullptr;

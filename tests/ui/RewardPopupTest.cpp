@@ -262,7 +262,8 @@ TEST_F(RewardPopupTest, TheWheelsCloseDoesNothingWhileTheWheelIsStopping) {
 
 TEST_F(RewardPopupTest, TheKoreanAgreementNeedsBothTogglesAndEachAgreementIsGivenOnce) {
     int consentViews = 0;
-    MiddlePopupSetter::hooks.trackingConsentManagerShowConsentView = [&consentViews] { ++consentViews; };
+    // The agreement hands on to the start-up's tracking question (the tracking consent is not in the game yet).
+    game->startUpHooks.trackingConsentShowConsentView = [&consentViews] { ++consentViews; };
     struct Case {
         const char* name;
         bool terms, privacy;

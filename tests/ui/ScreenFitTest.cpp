@@ -198,19 +198,63 @@ TEST_F(ScreenFitEdgeTest, TallPhoneMovesTheBoosterIconsOnlyInLandscape) {
     EXPECT_EQ(out.itemPositions[1].y, -600.f);
 }
 
-TEST_F(ScreenFitEdgeTest, EditorLandscapeUsesTheColumnFits) {
-    SetScreen(1280, 720);
+// The level editor's landscape screen, 1600 x 900, by the level's columns: the worked values of the two
+// landscape fits (32, 50, 80 and 100 columns are the columns they were drawn through), the camera that shows
+// the columns across the width but never closer than a 16:9 phone shows 11, and what follows from both.
+struct LandscapeCase {
+    int columns;
+    float adjustCamera, adjustShooter;
+    float cameraSize;
+    float bottomCellheight;  // the lowest bubble's height above the camera's centre
+    float shooterScale;
+    float laserScaleX;
+};
+
+const LandscapeCase kLandscapeCases[] = {
+    {11, 2.7908698f, 12.222713f, 10.4f, 2.0208698f, 1.f, 0.171875f},
+    {32, 3.f, 10.f, 10.4f, 0.76f, 1.f, 0.5f},
+    {50, 2.4f, 9.f, 14.259375f, -1.1f, 1.3710938f, 0.78125f},
+    {64, 1.6746348f, 8.611074f, 18.196875f, -2.8053652f, 1.7496995f, 1.f},
+    {80, 0.8f, 8.4f, 22.696875f, -4.8f, 2.1823918f, 1.25f},
+    {100, 0.f, 8.2f, 28.321875f, -7.f, 2.7232572f, 1.5625f},
+    // The fits do not reach this far: the widest grid takes the values of 100 columns.
+    {256, 0.f, 8.2f, 72.196875f, -17.92f, 6.9420072f, 4.f},
+};
+
+TEST_F(ScreenFitEdgeTest, EditorLandscapeFitsTheColumns) {
+    SetScreen(1600, 900);
     scene.isLevelEditor = true;
     scene.landscapeMode = true;
-    Fit(256);
-    EXPECT_EQ(out.branch, Branch::EditorLandscape);
-    EXPECT_EQ(*out.adjustLandscapeCamera, 0.f);
-    EXPECT_EQ(*out.adjustLandscapeShooter, 8.2f);
-    Fit(11);
-    EXPECT_NEAR(*out.adjustLandscapeCamera, ScreenFit::FindAdjustCamera(11), 1e-6f);
-    EXPECT_NEAR(out.bottomCellheight, ScreenFit::FindAdjustCamera(11) - 0.77f, 1e-5f);
-    EXPECT_EQ(out.sizeBranch, SizeBranch::EditorLandscape);
-    EXPECT_EQ(out.topBackgroundShown, false);
+    scene.itemPosDefault = {{-292, 0}, {292, 0}};
+    scene.itemPosEditor = {{-440, 0}, {440, 0}};
+    scene.itemCurrentX = {-292, 292};
+    scene.topBarSpriteWidth = 100;  // pixels, at 100 a unit
+    for (const LandscapeCase& c : kLandscapeCases) {
+        SCOPED_TRACE(c.columns);
+        Fit(c.columns);
+        EXPECT_EQ(out.branch, Branch::EditorLandscape);
+        EXPECT_EQ(out.sizeBranch, SizeBranch::EditorLandscape);
+        EXPECT_NEAR(out.screenSizeValue, 0.5625f, 1e-6f);
+        ASSERT_TRUE(out.adjustLandscapeCamera && out.adjustLandscapeShooter);
+        EXPECT_NEAR(*out.adjustLandscapeCamera, c.adjustCamera, 2e-4f);
+        EXPECT_NEAR(*out.adjustLandscapeShooter, c.adjustShooter, 2e-4f);
+        EXPECT_NEAR(out.orthographicSize, c.cameraSize, 1e-4f);
+        EXPECT_NEAR(out.cameraMaxPosition, -c.cameraSize, 1e-4f);
+        EXPECT_NEAR(out.bottomCellheight, c.bottomCellheight, 2e-4f);
+        EXPECT_NEAR(ui.shooterScale, c.shooterScale, 1e-5f);
+        EXPECT_NEAR(out.lazerEffectScale.x, c.laserScaleX, 1e-6f);
+        // No phone or tablet scaling of the interface; the bar above the board spans the screen's width.
+        EXPECT_EQ(ui.currentScaleVector, engine::Vector3::One());
+        EXPECT_FALSE(ui.isTablet);
+        EXPECT_NEAR(out.topBarScaleX, 2 * c.cameraSize / 0.5625f, 1e-3f);
+        // The game's background as wide as the landscape canvas, the top background hidden.
+        EXPECT_EQ(out.gameBackgroundScale, engine::Vector3::One());
+        ASSERT_TRUE(out.gameBackgroundSize.has_value());
+        EXPECT_NEAR(out.gameBackgroundSize->x, 1280 / 0.5625f * 1024 / 720, 1e-2f);
+        EXPECT_EQ(out.gameBackgroundSize->y, 1600.f);
+        EXPECT_EQ(out.topBackgroundShown, false);
+        EXPECT_EQ(out.itemPositions, scene.itemPosEditor);
+    }
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ std::vector<Case> Cases() {
     return ::testing::AssertionSuccess();
 }
 
+// Each frame is drawn whole, as a frame the same as the last would not be drawn again at all.
 PixelImage DrawFrame(OffscreenRenderer& screen, const engine::Sprite& sprite, const Case& c) {
+    screen.RedrawWhole();
     Background(screen);
     if (c.clip.width > 0) screen.PushClip(c.clip);
     SpriteDraw draw;

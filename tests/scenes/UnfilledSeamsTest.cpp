@@ -1,0 +1,73 @@
+// The calls into parts of the game that are not built yet: the started game scene leaves exactly these
+// seams unfilled, each with the part it waits for. A seam whose part lands is filled (or replaced by the
+// direct call) and leaves this list; a new seam joins it with its part named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/Seam.h"
+#include "tests/scenes/LaunchedGameFixture.h"
+
+namespace {
+
+// Seam name -> the screen or service it waits for.
+const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
+    static const std::map<std::string, std::string> seams = [] {
+        std::map<std::string, std::string> all;
+        const auto add = [&all](const std::string& waitsFor, std::initializer_list<const char*> names) {
+            for (const char* name : names) all[name] = waitsFor;
+        };
+        add("the analytics events (SDKManager)",
+            {"BubbleShooter.hooks.analyticsEvent", "ClearPopupSetter.hooks.sendAnalytics_C_Scene_Clear",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Clear",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Fail",
+             "GameManager.levelHooks.sdkManagerSendAnalytics_I_Scene_Play", "UIManager.hooks.sdkManagerSendAnalytics_I_Scene"});
+        add("the outside-service wrappers (BasicAnalyticsManager, SDKManager, PushManager)",
+            {"GameManager.startUpHooks.basicAnalyticsInitialize", "GameManager.startUpHooks.sdkManagerInitialize",
+             "GameManager.startUpHooks.pushManagerInitialize", "GameManager.startUpHooks.sdkManagerSetInstallDate",
+             "GameManager.startUpHooks.sdkManagerSDKStart"});
+        add("the local reminders (PushManager)", {"UIManager.pushManagerDailyRewardPush", "UIManager.pushManagerPushAgree"});
+        add("the game services and achievements (AndroidGameServiceManager)",
+            {"GameManager.reportAchievement", "GameManager.startUpHooks.gameServiceUseAchievement",
+             "GameManager.startUpHooks.gameServiceActivate", "GameManager.startUpHooks.gameServiceAchievementUI"});
+        add("the tracking consent (TrackingConsentManager)",
+            {"GameManager.startUpHooks.trackingConsentShowConsentView",
+             "MiddlePopupSetter.hooks.trackingConsentManagerOnTouchConsentViewOKBtn"});
+        add("the daily calendar screen (CalendarManager)",
+            {"EventManager.hooks.calendarManagerShowReward", "EventManager.hooks.calendarManagerClearStayCurrent"});
+        add("the jigsaw screen", {"EventManager.hooks.jigsawScreenPieceCleared"});
+        add("the adventure screen (AdventureManager)",
+            {"EventManager.hooks.adventureScreenStepCleared", "ClearPopupSetter.hooks.adventureRefreshLevelButton"});
+        add("the event tutorials (EventTutorialSetter)", {"GameManager.startUpHooks.backButtonEventTutorial"});
+        add("the gallery's picture tiles (GalleryModule)", {"CollectionManager.hooks.galleryModuleInitialize"});
+        add("the month trophies' panel (PanelTrophySetter)", {"GameManager.startUpHooks.backButtonPanelTrophy"});
+        add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
+        add("the cells' booster-preview outlines (CellControl.outLine, RainbowPopOutLineCheck)",
+            {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
+        return all;
+    }();
+    return seams;
+}
+
+using UnfilledSeamsTest = LaunchedGameTest;
+
+TEST_F(UnfilledSeamsTest, TheGameSceneLeavesOnlyTheSeamsOfPartsNotBuiltYet) {
+    Launch();
+    std::vector<std::string> expected;
+    for (const auto& [name, waitsFor] : SeamsOfPartsNotBuiltYet()) expected.push_back(name);
+    const std::vector<std::string> unfilled = SeamBase::Unfilled();
+    std::vector<std::string> unexpected, filled;
+    std::set_difference(unfilled.begin(), unfilled.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), unfilled.begin(), unfilled.end(), std::back_inserter(filled));
+    for (const std::string& name : unexpected) ADD_FAILURE() << name << " is left unfilled, yet no missing part is named for it";
+    for (const std::string& name : filled)
+        ADD_FAILURE() << name << " is filled now (" << SeamsOfPartsNotBuiltYet().at(name) << " landed?): take it off the list";
+}
+
+}  // namespace
