@@ -114,9 +114,9 @@ void BubbleShooter::SpecialBubbleCancel() {
 }
 
 void BubbleShooter::HideCellOutlines() {
-    if (hooks.showCellOutline && poolManager)
+    if (poolManager)
         for (CellControl* cell : poolManager->cellControlPool)
-            if (cell) hooks.showCellOutline(*cell, false);
+            if (cell) cell->ShowOutLine(false);
 }
 
 void BubbleShooter::SpecialBubblePopPreview() {
@@ -132,7 +132,7 @@ void BubbleShooter::SpecialBubblePopPreview() {
             cellArray = engine::Physics2D::OverlapCircleAll(centre, kBombRadius, cellOnLayer);
             break;
         case ItemType::rainbow:
-            hooks.rainbowPopOutLineCheck(*targetCellControl);
+            targetCellControl->RainbowPopOutLineCheck();
             return;
         case ItemType::lightning:
             // The predicted cell's row across the whole board.
@@ -148,7 +148,6 @@ void BubbleShooter::SpecialBubblePopPreview() {
         default:
             return;
     }
-    if (!hooks.showCellOutline) return;
     for (engine::Collider2D* collider : cellArray)
-        if (CellControl* cell = collider->gameObject()->GetComponent<CellControl>()) hooks.showCellOutline(*cell, true);
+        if (CellControl* cell = collider->gameObject()->GetComponent<CellControl>()) cell->ShowOutLine(true);
 }

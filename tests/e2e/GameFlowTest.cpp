@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +26,10 @@
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
+#include "game/BubbleTypes.h"
+#include "game/CellControl.h"
 #include "game/GameManager.h"
+#include "game/PoolManager.h"
 #include "tests/e2e/GameFlowFixture.h"
 #include "ui/CleanButton.h"
 #include "ui/ClearPopupSetter.h"
@@ -292,6 +297,57 @@ TEST_F(GameFlow, OutOfShotsAVideoPaysTheContinueAndTheLevelGoesOn) {
     EXPECT_EQ(Game()->moveMoreCount, 1);
     EXPECT_TRUE(FireAt(80.0f));
     EXPECT_EQ(Shooter()->leftBubbleCount, 4);
+}
+
+// The booster preview puts its ring on the bubbles the held booster will take, and the shot takes the rings
+// away.
+class BoosterPreview : public GameFlow {
+protected:
+    std::vector<CellControl*> Outlined() const {
+        std::vector<CellControl*> cells;
+        for (CellControl* cell : Game()->poolManager->cellControlPool)
+            if (cell && cell->outLine && cell->outLine->activeInHierarchy()) cells.push_back(cell);
+        return cells;
+    }
+    void Hold(ItemType booster) {
+        ASSERT_NO_FATAL_FAILURE(PlayLevel(kManyBubblesLevel));
+        ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); }));
+        Shooter()->SpecialBubbleCountControl(static_cast<int>(booster), 1);
+        Shooter()->SpecialBubbleReady(static_cast<int>(booster));
+        ASSERT_EQ(Shooter()->specialBubbleNumber, static_cast<int>(booster));
+        ASSERT_TRUE(AimAndHold(90.0f));
+        ASSERT_NE(Shooter()->targetCellControl, nullptr) << "no landing cell straight up";
+    }
+};
+
+TEST_F(BoosterPreview, TheBombMarksTheTwoRingsAroundItsLandingCell) {
+    ASSERT_NO_FATAL_FAILURE(Hold(ItemType::bomb));
+    const engine::Vector3 landing = Shooter()->targetCellControl->transform()->position();
+    std::vector<CellControl*> expected;
+    for (CellControl* cell : Game()->poolManager->cellControlPool) {
+        if (!cell || !cell->BubbleOn || !cell->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = cell->transform()->position();
+        // Neighbours stand 1 apart, the second ring 1.73 and 2; the third begins at 2.65.
+        if (std::hypot(at.x - landing.x, at.y - landing.y) < 2.3f) expected.push_back(cell);
+    }
+    ASSERT_FALSE(expected.empty());
+    std::vector<CellControl*> outlined = Outlined();
+    std::sort(expected.begin(), expected.end());
+    std::sort(outlined.begin(), outlined.end());
+    EXPECT_EQ(outlined, expected);
+    LetGo(90.0f);
+    EXPECT_TRUE(Outlined().empty()) << "the rings stay after the shot";
+}
+
+TEST_F(BoosterPreview, TheRainbowMarksWhatItsShotPops) {
+    ASSERT_NO_FATAL_FAILURE(Hold(ItemType::rainbow));
+    const std::vector<CellControl*> outlined = Outlined();
+    ASSERT_FALSE(outlined.empty()) << "the rainbow marks nothing";
+    for (CellControl* cell : outlined) EXPECT_TRUE(cell->BubbleOn);
+    LetGo(90.0f);
+    EXPECT_TRUE(Outlined().empty()) << "the rings stay after the shot";
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); })) << "the shot never ended";
+    for (CellControl* cell : outlined) EXPECT_FALSE(cell->BubbleOn) << "cell " << cell->cellNumber << " was marked and stayed";
 }
 
 // One run from the first level's fade to the main window and through a won level, the back key pressed on

@@ -48,8 +48,6 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
         add("the gallery's picture tiles (GalleryModule)", {"CollectionManager.hooks.galleryModuleInitialize"});
         add("the month trophies' panel (PanelTrophySetter)", {"GameManager.startUpHooks.backButtonPanelTrophy"});
         add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
-        add("the cells' booster-preview outlines (CellControl.outLine, RainbowPopOutLineCheck)",
-            {"BubbleShooter.hooks.showCellOutline", "BubbleShooter.hooks.rainbowPopOutLineCheck"});
         return all;
     }();
     return seams;
