@@ -105,6 +105,21 @@ CellCode CellControl_Editor::StoredCode() const {
 
 CellCode CellControl_Editor::GetCellData() const { return EditorGrid::CompareCode(StoredCode()); }
 
+std::vector<CellControl_Editor*> CellControl_Editor::FindSameCells(const CellCode& cellData) {
+    std::vector<CellControl_Editor*> found;
+    EditorManager* editor = editorManager.Get();
+    if (!editor) return found;
+    editor->FitCellData();
+    const auto& pool = editor->cellControlPool;
+    for (int index : EditorGrid::SameCodeRegion(editor->cellData, editor->gridSizeX, editor->gridSizeY, cellNumber, cellData)) {
+        if (index >= static_cast<int>(pool.size())) continue;
+        CellControl_Editor* cell = pool[static_cast<std::size_t>(index)];
+        cell->colorPopAdded = true;
+        found.push_back(cell);
+    }
+    return found;
+}
+
 void CellControl_Editor::SetStoredCode(const CellCode& code) {
     BubbleOn = code.bubbleOn;
     specialBubbleNumber = {code.baseKind, code.overlayKind};

@@ -4,6 +4,7 @@
 // and a counter's number; an empty slot marks the place, an outline marks the brush's targets.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -47,6 +48,9 @@ public:
     void AroundCellSet();
     // The code the editor compares cells by.
     CellCode GetCellData() const;
+    // The bucket's fill from this cell: every cell joined to it through neighbours whose code is `cellData`,
+    // this one first, each marked as taken. It walks without recursion, however large the region.
+    std::vector<CellControl_Editor*> FindSameCells(const CellCode& cellData);
     // The values as the level file stores them, and back.
     CellCode StoredCode() const;
     void SetStoredCode(const CellCode& code);

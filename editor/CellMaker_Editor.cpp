@@ -11,6 +11,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 
@@ -141,8 +143,32 @@ void CellMaker_Editor::CameraSet(int gridX) {
         editor->cameraPosX = editor->cameraPosXInit = -4.5f;
         editor->cameraPosYInit = 2;
     }
+    if (gridX > 11) FitWideGrid(gridX);
     editor->cameraPosY = editor->cameraPosYInit + editor->scrollValue * -62;
     editor->SetResolution();
+}
+
+void CellMaker_Editor::FitWideGrid(int gridX) {
+    // A wide grid is shown whole between the editor's panels, its row numbers beside it and its top row just
+    // under the top bar, however wide the grid and whatever the window's shape.
+    EditorManager* editor = editorManager.Get();
+    engine::Camera* camera = editor ? editor->_camera.Get() : nullptr;
+    engine::RectTransform* view = editor ? editor->gridView.Get() : nullptr;
+    if (!camera || !view) return;
+    const engine::Rect shown = engine::UiGeometry::ScreenBounds(*view);  // pixels, heights growing upwards
+    const engine::Vector2 screen = camera->screenSize();
+    if (shown.width <= 0 || shown.height <= 0 || screen.y <= 0) return;
+    const engine::Vector2 box = gridX % 2 != 0 ? cellBoxPosition : cellBoxPositionEven;
+    constexpr float kLabelWidth = 1.5f;  // the row numbers' figures, left of their place
+    constexpr float kTopMargin = 0.3f;
+    const float left = box.x + RowLabelX(gridX) - kLabelWidth;
+    const float right = box.x + EditorGrid::CellPosition(2 * gridX - 1, gridX).x + EditorGrid::cellRadius;  // an odd row's end
+    const float size = (right - left) * screen.y / (2 * shown.width);
+    const float pixelsPerUnit = screen.y / (2 * size);
+    editor->cameraSize = size;
+    editor->cameraPosX = editor->cameraPosXInit = (left + right) / 2 - (shown.x + shown.width / 2 - screen.x / 2) / pixelsPerUnit;
+    const float top = box.y + EditorGrid::cellRadius + kTopMargin;
+    editor->cameraPosYInit = top - (shown.y + shown.height - screen.y / 2) / pixelsPerUnit;
 }
 
 void CellMaker_Editor::PlaceBoxes(int gridX) {

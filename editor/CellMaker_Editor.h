@@ -61,6 +61,7 @@ private:
     // The cells laid out again for `width` columns: each at its place, named and numbered by it.
     void Relayout(int width);
     float RowLabelX(int gridX) const;
+    void FitWideGrid(int gridX);
     bool Refused(const std::optional<EditorStatus>& refusal);
     void LogOperation(int direction, int size) const;
 };

@@ -104,10 +104,16 @@ CellCode EditorGrid::CompareCode(const CellCode& code) {
 }
 
 std::vector<int> EditorGrid::SameCodeRegion(const std::vector<CellCode>& codes, int width, int height, int start) {
+    if (start < 0 || start >= static_cast<int>(codes.size())) return {};
+    return SameCodeRegion(codes, width, height, start, codes[static_cast<std::size_t>(start)]);
+}
+
+std::vector<int> EditorGrid::SameCodeRegion(const std::vector<CellCode>& codes, int width, int height, int start,
+                                            const CellCode& wantedCode) {
     std::vector<int> region;
     if (start < 0 || start >= static_cast<int>(codes.size()) || width * height > static_cast<int>(codes.size()))
         return region;
-    const CellCode wanted = CompareCode(codes[static_cast<std::size_t>(start)]);
+    const CellCode wanted = CompareCode(wantedCode);
     std::vector<char> taken(codes.size(), 0);
     // The walk of a recursive fill, its call stack kept here: each entry is a cell and the next neighbour
     // of it to look at.

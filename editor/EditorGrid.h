@@ -43,6 +43,9 @@ public:
     // Every cell joined to `start` through neighbours of its compare code, `start` first, in the order a
     // depth-first walk finds them. No recursion: a region may hold every cell of a 256 x 256 grid.
     static std::vector<int> SameCodeRegion(const std::vector<CellCode>& codes, int width, int height, int start);
+    // The same walk from `start` over the cells whose compare code is `wanted`.
+    static std::vector<int> SameCodeRegion(const std::vector<CellCode>& codes, int width, int height, int start,
+                                           const CellCode& wanted);
 
     // The level shifted by `amount` whole columns or rows; what passes an edge is lost, the far side empty.
     static std::vector<CellCode> Moved(const std::vector<CellCode>& codes, int width, GridDirection direction, int amount);

@@ -34,6 +34,7 @@ class Camera;
 class GameObject;
 class Image;
 class InputField;
+class RectTransform;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -151,6 +152,7 @@ public:
     engine::Ref<engine::Text> askSaveText;
     engine::Ref<engine::GameObject> mousePointer;
     engine::Ref<engine::Image> scrollThumb;  // the grid's scroll position
+    engine::Ref<engine::RectTransform> gridView;  // the part of the screen between the panels where the grid shows
     std::vector<engine::Ref<engine::GameObject>> inGameDeactiveList;  // hidden during test play
     std::vector<engine::Ref<engine::GameObject>> editorOnlyObjects, createPrefabObjects;
     engine::Ref<GridAmountTool> moveTool, insertDeleteTool;

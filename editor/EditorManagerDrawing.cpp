@@ -71,14 +71,7 @@ void EditorManager::TargetCellCheck(engine::Vector2 pointerWorld) {
             } else if (under != targetCenterCellControl.Get()) {
                 // The region is worked out again only when the pointer enters another cell.
                 ClearBucketMarks();
-                FitCellData();
-                std::vector<CellControl_Editor*> region;
-                for (int index : EditorGrid::SameCodeRegion(cellData, gridSizeX, gridSizeY, under->cellNumber)) {
-                    CellControl_Editor* cell = cellControlPool[static_cast<std::size_t>(index)];
-                    cell->colorPopAdded = true;
-                    region.push_back(cell);
-                }
-                SetTargets(std::move(region));
+                SetTargets(under->FindSameCells(under->GetCellData()));
                 targetCenterCellControl = under;
             }
             break;

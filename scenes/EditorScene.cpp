@@ -364,6 +364,8 @@ EditorManager* BuildEditorScene(engine::Scene& scene) {
     BuildPalettePanel(canvas, *editor);
     BuildToolPanel(canvas, *editor);
     // The grid's scroll bar, beside the tool panel.
+    // The grid shows between the palette and the scroll bar, under the top bar.
+    editor->gridView = RectOf(Place("GridView", canvas, {604, 86, 784, 806}));
     GameObject* track = Plate("GridScroll", canvas, {1392, 90, 14, 798}, EditorSpriteNames::track);
     track->AddComponent<GridScrollBar>()->editorManager = editor;
     Tip(track, "Scroll the grid (or the mouse wheel)");

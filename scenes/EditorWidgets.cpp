@@ -82,6 +82,7 @@ engine::Toggle* Chip(GameObject* parent, const std::string& name, Box box, const
                      std::function<void(bool)> changed) {
     GameObject* object = Place(name, parent, box);
     engine::Image* face = Picture(object, EditorSpriteNames::chip, true, true);
+    engine::Image* shown = face;
     if (look.picture) {
         const float inset = look.pictureInset;
         GameObject* picture = Place("Picture", object, {inset, inset, box.width - 2 * inset, box.height - 2 * inset});
@@ -89,12 +90,16 @@ engine::Toggle* Chip(GameObject* parent, const std::string& name, Box box, const
         image->sprite = look.picture;
         image->preserveAspect = true;
         image->raycastTarget = false;
+        // The picture takes the toggle's states: a colour that cannot be chosen (a two-colour bubble's other
+        // colour) shows faded.
+        shown = image;
     }
     if (!look.caption.empty()) Label(object, look.caption, {2, 0, box.width - 4, box.height}, look.fontSize, kText, true, true);
     GameObject* ring = Place("On", object, {0, 0, box.width, box.height});
     engine::Image* on = Picture(ring, EditorSpriteNames::chipOn, true);
     auto* toggle = object->AddComponent<engine::Toggle>();
-    toggle->targetGraphic = face;
+    toggle->targetGraphic = shown;
+    if (shown != face) toggle->colors.disabledColor = Color(1, 1, 1, 0.3f);
     toggle->graphic = on;
     toggle->toggleTransition = engine::Toggle::ToggleTransition::None;
     // The ring came after the toggle woke: it starts hidden, as the toggle starts off.
@@ -107,8 +112,16 @@ engine::Toggle* Chip(GameObject* parent, const std::string& name, Box box, const
 engine::InputField* Field(GameObject* parent, const std::string& name, Box box, bool wholeNumber, int characterLimit) {
     GameObject* object = Place(name, parent, box);
     engine::Image* back = Picture(object, EditorSpriteNames::field, true, true);
+    // The text selected whole, as the field takes the keyboard: typing replaces it.
+    GameObject* selection = Place("Selection", object, {6, 5, 0, box.height - 10});
+    auto* highlight = selection->AddComponent<engine::Image>();
+    highlight->color = Color(kGold.r, kGold.g, kGold.b, 0.45f);
+    highlight->raycastTarget = false;
+    highlight->SetEnabled(false);
     engine::Text* text = Label(object, "", {8, 0, box.width - 16, box.height}, kFont, engine::Color::White());
     auto* field = object->AddComponent<engine::InputField>();
+    field->onFocusSelectAll = true;
+    field->selectionHighlight = highlight;
     field->targetGraphic = back;
     field->textComponent = text;
     field->characterLimit = characterLimit;

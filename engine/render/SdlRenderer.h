@@ -89,6 +89,8 @@ private:
                               const SDL_Rect& source, const SDL_FRect& dest, SdlStretchCache::Plain* plain, bool now);
     // Draws a plain opaque picture tinted by `tint` over `dest` as a fill of the colour it comes to.
     void FillPlain(const SdlStretchCache::Plain& plain, Color tint, const SDL_FRect& dest);
+    // One pixel of `colour`, tinted, blended over `dest`.
+    void FillSeeThrough(Color32 colour, Color tint, const SDL_FRect& dest);
     RectInt screenBox() const;
     void ReadOutputSize();
     RectInt visibleBox() const;  // the screen, cut to the clip in force

@@ -129,6 +129,13 @@ void SdlRenderer::ExecuteSprite(const RecordedDraw& call, const RectInt* area) {
                 return;
             }
         }
+        if (blend == SDL_BLENDMODE_BLEND && picture.filterMode() == FilterMode::Point && src.w == 1 && src.h == 1 &&
+            draw.rotationDegrees == 0 && StretchesWhole(dst, call)) {
+            // A see-through pixel spread over a rectangle (the interface's plain shades) is one colour too, and
+            // filled so: SDL would cut the one source pixel to nothing where an area's edge cuts the copy.
+            FillSeeThrough(picture.Area({src.x, src.y, 1, 1}).At(0, 0), draw.tint, dst);
+            return;
+        }
         SdlStretchCache::Plain plain;
         if (upright && picture.filterMode() == FilterMode::Bilinear) {
             // Cut at an area's edge, SDL's own stretch would sample the picture differently: the kept one is
@@ -204,6 +211,13 @@ void SdlRenderer::FillPlain(const SdlStretchCache::Plain& plain, Color tint, con
                            plain.b ? Channel(tint.b) : 0, 255);
     SDL_RenderFillRectF(handle, &dest);
     SDL_SetRenderDrawBlendMode(handle, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::FillSeeThrough(Color32 colour, Color tint, const SDL_FRect& dest) {
+    // The copy's own mix: each channel of the pixel scaled by the tint's.
+    const auto mix = [](uint8_t channel, float by) { return static_cast<uint8_t>((channel * Channel(by) + 127) / 255); };
+    SDL_SetRenderDrawColor(handle, mix(colour.r, tint.r), mix(colour.g, tint.g), mix(colour.b, tint.b), mix(colour.a, tint.a));
+    SDL_RenderFillRectF(handle, &dest);
 }
 
 }  // namespace engine

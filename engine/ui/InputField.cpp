@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -76,12 +77,25 @@ void InputField::Assign(const std::string& newText, bool notify) {
 void InputField::RefreshShown() {
     if (Text* shown = textComponent.Get()) shown->text = value;
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(value.empty());
+    if (Graphic* highlight = selectionHighlight.Get()) {
+        const bool shownSelected = allSelected && !value.empty();
+        highlight->SetEnabled(shownSelected);
+        // As wide as the text the last frame laid out, and a little more.
+        if (auto* box = dynamic_cast<RectTransform*>(highlight->transform()); box && shownSelected && textComponent)
+            box->sizeDelta.x = textComponent->preferredWidth() + 4;
+    }
+}
+
+void InputField::SelectAll(bool selected) {
+    allSelected = selected && !value.empty();
+    RefreshShown();
 }
 
 void InputField::ActivateInputField() {
     if (focused || readOnly || !isActiveAndEnabled() || !IsInteractable()) return;
     focused = true;
     valueAtStart = value;
+    SelectAll(onFocusSelectAll);
     if (GameObject* object = gameObject()) EventSystem::Of(Engine::Current()).SetSelectedGameObject(object);
 }
 
@@ -90,6 +104,8 @@ void InputField::DeactivateInputField() { EndEdit(false); }
 void InputField::EndEdit(bool cancelled) {
     if (!focused) return;
     focused = false;
+    allSelected = false;
+    RefreshShown();
     if (cancelled) Assign(valueAtStart, true);
     if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject() == gameObject())
         events->SetSelectedGameObject(nullptr);
@@ -124,9 +140,22 @@ void InputField::OnUpdateSelected() {
         EndEdit(true);
         return;
     }
-    if (Input::GetKeyDown(KeyCode::Backspace)) RemoveLastCharacter();
-    if (const std::string typed = Input::inputString(); !typed.empty())
-        Assign(Append(value, typed, contentType, characterLimit), true);
+    const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    if (control && Input::GetKeyDown(KeyCode::A)) SelectAll(true);
+    const std::string typed = control ? std::string() : Input::inputString();
+    if (allSelected && (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete))) {
+        allSelected = false;
+        Assign({}, true);
+    } else if (Input::GetKeyDown(KeyCode::Backspace)) {
+        RemoveLastCharacter();
+    }
+    if (!typed.empty()) {
+        // Typing over a selected text replaces it.
+        const std::string kept = allSelected ? std::string() : value;
+        allSelected = false;
+        Assign(Append(kept, typed, contentType, characterLimit), true);
+    }
+    if (allSelected) RefreshShown();  // the highlight follows the text's laid-out width
     if (Input::GetKeyDown(KeyCode::Return)) EndEdit(false);
 }
 

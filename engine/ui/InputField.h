@@ -1,7 +1,9 @@
 #pragma once
 // A one-line text entry: tapped, it takes the keyboard; typed text is appended (Backspace removes the last
 // character), Return ends the editing, Escape ends it and puts back the text it started with, and tapping
-// elsewhere ends it too. Every end raises onEndEdit with the text. The text is kept within the character
+// elsewhere ends it too. With onFocusSelectAll, as desktop forms do, the text is selected whole when the
+// field takes the keyboard (and again on Ctrl+A): the first character typed replaces it, Backspace or Delete
+// empties it. Every end raises onEndEdit with the text. The text is kept within the character
 // limit and, for number fields, to what a whole number can be written with.
 #include <string>
 
@@ -22,7 +24,9 @@ public:
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // characters (not bytes); 0 for no limit
     bool readOnly = false;
+    bool onFocusSelectAll = false;
     Ref<Text> textComponent;  // shows the text
+    Ref<Graphic> selectionHighlight;  // shown behind the text while it is selected whole, as wide as the text
     Ref<Graphic> placeholder; // shown while the text is empty
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -33,6 +37,7 @@ public:
     void SetTextWithoutNotify(const std::string& newText);
 
     bool isFocused() const { return focused; }
+    bool isAllSelected() const { return allSelected; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -54,10 +59,12 @@ private:
     void RemoveLastCharacter();
     void EndEdit(bool cancelled);
     void RefreshShown();
+    void SelectAll(bool selected);
 
     std::string value;
     std::string valueAtStart;  // put back by Escape
     bool focused = false;
+    bool allSelected = false;
 };
 
 }  // namespace engine

@@ -128,6 +128,18 @@ protected:
         engine::ScriptedInput::KeyPress(key);
         Step(2);
     }
+    // Typed into a field as the author types: a click on it (its text is then selected), then the text.
+    void TypeInto(engine::GameObject* field, const std::string& text) {
+        Click(field);
+        engine::ScriptedInput::Text(text);
+        Step(2);
+    }
+    // The grid's size typed into its two inputs, then Return, which presses the size button.
+    void TypeGridSize(const std::string& columns, const std::string& rows) {
+        TypeInto(Control("Columns"), columns);
+        TypeInto(Control("Rows"), rows);
+        Key(engine::KeyCode::Return);
+    }
     // The control named `name` anywhere in the editor's scene.
     engine::GameObject* Control(const std::string& name) const {
         for (engine::GameObject* root : engine::SceneManager::GetSceneByName(std::string(GlobalDefine::SCENE_EDITOR))->GetRootGameObjects())

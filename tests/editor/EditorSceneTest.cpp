@@ -11,6 +11,7 @@
 #include "editor/PrefabMaker.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/Format.h"
@@ -128,6 +129,27 @@ TEST_F(EditorSceneTest, ShiftAndTheCopyToolTakeACellIntoThePalette) {
     EXPECT_EQ(editor.cellData[12].color0, 0);
 }
 
+// A two-colour bubble has two different colours: the colour the other one holds cannot be chosen, and shows so.
+TEST_F(EditorSceneTest, AColourThatCannotBeChosenShowsFaded) {
+    Open();
+    Click(Control("Colour_1"));
+    Click(Control("Base_Two colours"));
+    Step(12);  // the fades run out
+    const auto faded = [this](const std::string& chip) {
+        return FindNamed(Control(chip), "Picture")->GetComponent<engine::Image>()->drawnColor().a < 0.5f;
+    };
+    EXPECT_EQ(Editor()->palette.colorNumber_1, 2);
+    EXPECT_TRUE(faded("Colour_2"));
+    EXPECT_TRUE(faded("Second_1"));
+    EXPECT_FALSE(faded("Colour_1"));
+    EXPECT_FALSE(faded("Second_2"));
+    EXPECT_FALSE(faded("Colour_3"));
+    // Back to a plain bubble, every colour can be chosen again.
+    Click(Control("Base_No base"));
+    Step(12);
+    EXPECT_FALSE(faded("Colour_2"));
+}
+
 TEST_F(EditorSceneTest, TheToolKeysAndArrowsLeaveATextFieldAlone) {
     Open();
     EditorManager& editor = *Editor();
@@ -141,6 +163,30 @@ TEST_F(EditorSceneTest, TheToolKeysAndArrowsLeaveATextFieldAlone) {
     ASSERT_FALSE(editor.IsTyping());
     Key(KeyCode::W);
     EXPECT_EQ(editor.currentTool, DrawingTool::BUCKET);
+}
+
+// A field takes the keyboard with its number selected, so that the number typed replaces it; Tab goes on to
+// the next field, selected the same way.
+TEST_F(EditorSceneTest, TheNumberTypedReplacesTheFieldsAndTabGoesOnToTheNext) {
+    Open();
+    EditorManager& editor = *Editor();
+    Click(editor.dataInputFieldView[1]->gameObject());
+    ScriptedInput::Text("25");
+    Step(2);
+    Key(KeyCode::Tab);
+    ASSERT_TRUE(editor.dataInputFieldView[2]->isFocused());
+    ScriptedInput::Text("150");
+    Step(2);
+    Key(KeyCode::Return);
+    EXPECT_EQ(editor.dataInputField[1], "25");
+    EXPECT_EQ(editor.dataInputField[2], "150");
+    EXPECT_TRUE(editor.levelEdit);
+    Click(Control("Save"));
+    LevelData saved;
+    std::string error;
+    ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
+    EXPECT_EQ(saved.bubbleCount, 25);
+    EXPECT_EQ(saved.starScore[0], 150);
 }
 
 TEST_F(EditorSceneTest, ReturnInTheLevelNumberAsksBeforeDroppingChanges) {
@@ -245,6 +291,69 @@ TEST_F(EditorSceneTest, TheSaveWritesWhatTheGameLoadsAndRefusesALevelOverTheBoar
     EXPECT_EQ(editor.status, EditorStatus::Red("레벨 크기는 최대 64 x 64 입니다."));
     ASSERT_TRUE(LevelDataReader::ReadFile(LevelPath(1), saved, error)) << error;
     EXPECT_EQ(saved.gridX, 11);  // the file as it was
+}
+
+TEST_F(EditorSceneTest, TheSizeButtonRefusesWhatItCannotBuildAndAsksBeforeDroppingEdits) {
+    Open();
+    EditorManager& editor = *Editor();
+    struct Refusal {
+        const char *columns, *rows;
+        EditorStatus status;
+    };
+    const Refusal refusals[] = {
+        {"300", "64", EditorStatus::Red("적용 가능한 크기는\n2 ~ 256 입니다.")},
+        {"11", "1", EditorStatus::Red("적용 가능한 크기는\n2 ~ 256 입니다.")},
+        {"11", "64", EditorStatus::White("동일한 크기입니다.")},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(std::string(r.columns) + " x " + r.rows);
+        TypeGridSize(r.columns, r.rows);
+        EXPECT_EQ(editor.status, r.status);
+        EXPECT_EQ(editor.gridSizeX, 11);
+        EXPECT_EQ(editor.cellControlPool.size(), 704u);
+    }
+
+    // Unsaved drawing: the question first; dropping the edits builds the new size and re-flows the level.
+    ClickCell(20);
+    TypeGridSize("64", "64");
+    ASSERT_TRUE(editor.gridAskWindow->activeSelf());
+    EXPECT_EQ(editor.gridSizeX, 11);
+    Click(Control("Drop & resize"));
+    ASSERT_TRUE(StepUntil([&] { return editor.gridSizeX == 64 && !editor.isPopupOn && !editor.cellMaker->isLoading; }));
+    EXPECT_FALSE(editor.gridAskWindow->activeSelf());
+    EXPECT_EQ(editor.cellControlPool.size(), 4096u);
+    EXPECT_EQ(editor.status, EditorStatus::Green("레벨 1 로드 성공!\n크기 : 64 x 64"));
+    EXPECT_FALSE(editor.cellData[20].bubbleOn);  // the drawing was dropped, the file's cells re-flowed
+    EXPECT_TRUE(editor.cellData[12].bubbleOn);
+    EXPECT_TRUE(editor.levelEdit);
+}
+
+// However wide the grid, it shows whole between the panels: its first and last columns, its row numbers and
+// its top row under the top bar.
+TEST_F(EditorSceneTest, AWideGridShowsWholeBetweenThePanels) {
+    Open();
+    EditorManager& editor = *Editor();
+    const engine::Rect view = engine::UiGeometry::ScreenBounds(*editor.gridView);
+    const auto inView = [&](engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return p.x >= view.x && p.x <= view.x + view.width && p.y >= view.y && p.y <= view.y + view.height;
+    };
+    for (const auto& [columns, rows] : {std::pair{"100", "100"}, std::pair{"256", "4"}, std::pair{"12", "64"}}) {
+        SCOPED_TRACE(columns);
+        TypeGridSize(columns, rows);
+        // The level re-flowed into the last size counts as edited: the author lets it go.
+        if (editor.gridAskWindow->activeSelf()) Click(Control("Drop & resize"));
+        const int width = std::stoi(columns);
+        ASSERT_TRUE(StepUntil([&] { return editor.gridSizeX == width && !editor.isPopupOn && !editor.cellMaker->isLoading; }));
+        Step(2);
+        const float radius = EditorGrid::cellRadius;
+        for (int cell : {0, width - 1, 2 * width - 1}) {
+            const engine::Vector3 at = Cell(cell)->transform()->position();
+            EXPECT_TRUE(inView({at.x - radius, at.y + radius, 0})) << "cell " << cell;
+            EXPECT_TRUE(inView({at.x + radius, at.y - radius, 0})) << "cell " << cell;
+        }
+        EXPECT_TRUE(inView(editor.cellMaker->listNumber.front()->transform()->position())) << "the first row's number";
+    }
 }
 
 }  // namespace

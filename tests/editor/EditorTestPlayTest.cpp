@@ -120,6 +120,31 @@ TEST_F(EditorTestPlayTest, ThePreloadBringsTheGameSceneInOnceAndTheTestStartsAtO
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
 }
 
+// The tall phone the author chose is the screen the game fits the level to; during the play the arrows try
+// the backgrounds (one after the other, round from the last to the first), not the editor's levels.
+TEST_F(EditorTestPlayTest, ATallPhoneTestPlayFitsItsScreenAndTheArrowsTryTheBackgrounds) {
+    Open();
+    Click(Control("Tall phone"));
+    PlayFromTheTestButton();
+    GameManager& game = *Game();
+    EXPECT_NEAR(game.screenSizeValue, 2.148148f, 1e-5f);
+    game.lastBgIndex = 2;  // three backgrounds to try
+    game.currentBgIndex = 2;
+    struct Press {
+        engine::KeyCode key;
+        int background;
+    };
+    for (const Press& press : {Press{engine::KeyCode::RightArrow, 0}, Press{engine::KeyCode::LeftArrow, 2},
+                               Press{engine::KeyCode::LeftArrow, 1}, Press{engine::KeyCode::RightArrow, 2}}) {
+        Key(press.key);
+        EXPECT_EQ(game.currentBgIndex, press.background);
+    }
+    EXPECT_EQ(Editor()->level, 1);
+    BackToTheEditor();
+    EXPECT_EQ(Editor()->level, 1);
+    EXPECT_FALSE(Editor()->askSaveWindow->activeSelf());
+}
+
 // The editor's landscape screen. A narrow level keeps the size a 16:9 phone shows it at, with room beside
 // it; a pixel-art level's columns fill the width. Either way every bubble is on the screen below the game's
 // top bar, the shooter stands below the lowest one, and the shooter's bubbles are as large on the screen as

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "tests/scenes/LaunchedGameFixture.h"
 #include "tests/support/TwinScreens.h"
+#include "tests/support/WindowShows.h"
 #include "ui/AnimTween.h"
 #include "ui/LanguageManager.h"
 #include "ui/UIManager.h"
@@ -51,21 +52,7 @@ protected:
         twin->Present();
     }
 
-    // Whether the window shows what the frame drawn whole shows, colour for colour (a window has no alpha).
-    ::testing::AssertionResult WindowShowsTheFrame() {
-        const engine::PixelImage shown = window->ReadShownPixels();
-        const engine::PixelImage frame = twin->ReadPixels();
-        if (shown.width != frame.width || shown.height != frame.height)
-            return ::testing::AssertionFailure() << "the window shows " << shown.width << " x " << shown.height
-                                                 << " pixels of a frame of " << frame.width << " x " << frame.height;
-        for (int y = 0; y < shown.height; ++y)
-            for (int x = 0; x < shown.width; ++x) {
-                const engine::Color32 a = shown.At(x, y), b = frame.At(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b)
-                    return ::testing::AssertionFailure() << "the window differs from the frame at " << x << "," << y;
-            }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult WindowShowsTheFrame() { return ::WindowShowsTheFrame(*window, twin->ReadPixels()); }
 
     // Steps until a frame draws nothing: everything that was moving has come to rest.
     bool Settle() {

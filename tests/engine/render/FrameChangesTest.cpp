@@ -75,6 +75,12 @@ Frame BaseFrame() {
     f.items.push_back(mirrored);
     f.items.push_back(picture(Picture(18, 9, FilterMode::Bilinear, true), {31, 121, 18, 9}));
     f.items.push_back(fill({0, 60, kWidth, 14}, Color(1, 1, 1, 0.3f)));
+    // The interface's plain images: one white pixel stretched and tinted, here a see-through shade as a window
+    // lays over what lies under it.
+    PixelImage pixel(1, 1);
+    pixel.Set(0, 0, {255, 255, 255, 255});
+    auto white = engine::Sprite::Create(engine::Texture::Create(std::move(pixel), FilterMode::Point), {}, {0.5f, 0.5f}, 100.f);
+    f.items.push_back(picture(white, {100, 96, 100, 40}, Color(0, 0, 0, 0.55f)));
     return f;
 }
 
@@ -100,7 +106,7 @@ struct Change {
 };
 
 // The base frame's calls: 13 stripes, then these.
-enum : std::size_t { kStretched = 13, kClipped, kFramed, kPixelArt, kTurned, kMirrored, kOwnSize, kVeil };
+enum : std::size_t { kStretched = 13, kClipped, kFramed, kPixelArt, kTurned, kMirrored, kOwnSize, kVeil, kShade };
 
 std::vector<Change> Changes() {
     using D = FrameReport::Drawn;
@@ -118,6 +124,7 @@ std::vector<Change> Changes() {
         {"the stretched pixel picture is faded", [](Frame& f) { f.items[kPixelArt].draw.tint.a = 0.5f; }, D::Areas},
         {"the turned picture turns further", [](Frame& f) { f.items[kTurned].draw.rotationDegrees = 48; }, D::Areas},
         {"the mirrored picture is mirrored back", [](Frame& f) { f.items[kMirrored].draw.flipX = false; }, D::Areas},
+        {"a picture under the shade moves", [](Frame& f) { f.items[kMirrored].draw.dest.x -= 6; }, D::Areas},
         {"a picture is hidden", [](Frame& f) { f.items.erase(f.items.begin() + kOwnSize); }, D::Areas},
         {"a picture is shown on top", [](Frame& f) {
              Item shown = f.items[kFramed];

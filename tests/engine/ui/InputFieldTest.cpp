@@ -97,6 +97,43 @@ TEST_F(InputFieldTest, TappingElsewhereEndsTheEdit) {
     EXPECT_EQ(ends, (std::vector<std::string>{"3"}));
 }
 
+// A form's field, as desktop forms have them: taking the keyboard selects the text whole.
+TEST_F(InputFieldTest, ASelectedTextIsReplacedByTypingOrEmptiedByBackspace) {
+    field->onFocusSelectAll = true;
+    Image* highlight = MakeImage("selection", field->gameObject(), {}, {10, 40});
+    field->selectionHighlight = highlight;
+    field->SetText("50");
+    Tap(At({}));
+    ASSERT_TRUE(field->isAllSelected());
+    EXPECT_TRUE(highlight->enabled());
+    Type("7");
+    EXPECT_EQ(field->text(), "7");
+    EXPECT_FALSE(highlight->enabled());
+    Type("5");
+    EXPECT_EQ(field->text(), "75");  // the rest is appended
+
+    // Ctrl+A selects it again; Backspace then empties it, and typing fills it anew.
+    ScriptedInput::KeyDown(KeyCode::LeftControl);
+    Step();
+    Key(KeyCode::A);
+    ScriptedInput::KeyUp(KeyCode::LeftControl);
+    Step();
+    EXPECT_TRUE(field->isAllSelected());
+    EXPECT_EQ(field->text(), "75");
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "");
+    Type("12");
+    Key(KeyCode::Return);
+    EXPECT_EQ(ends, (std::vector<std::string>{"12"}));
+    EXPECT_FALSE(highlight->enabled());
+
+    // Escape after replacing puts back the text it started with.
+    Tap(At({}));
+    Type("9");
+    Key(KeyCode::Escape);
+    EXPECT_EQ(field->text(), "12");
+}
+
 TEST_F(InputFieldTest, TextSetFromCodeKeepsTheRulesToo) {
     field->SetText("-98765");
     EXPECT_EQ(field->text(), "-98");
