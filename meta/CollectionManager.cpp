@@ -8,6 +8,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
+#include "meta/GalleryModule.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CollectionManager::InstantiateModule(CollectionType type, int id) {
     tile->transform()->localPosition.z = 0;
     tile->transform()->localScale = {1, 1, 1};
     tile->name = Format(kTileName, id);
-    hooks.galleryModuleInitialize(*tile, type, id);
+    if (GalleryModule* module = tile->GetComponent<GalleryModule>()) module->Initialize(type, id);
 }
 
 void CollectionManager::Add(CollectionType type, int id, bool firstLoad) {
@@ -63,14 +64,23 @@ void CollectionManager::AddCollectionModule_Jigsaw(int galleryIndex, bool firstL
 }
 void CollectionManager::AddCollectionModule_Bookmark(int level, bool firstLoad) { Add(CollectionType::Bookmark, level, firstLoad); }
 
-void CollectionManager::RemoveCollectionModule_Bookmark(int level) {
+bool CollectionManager::DropBookmark(int level) {
     UserData& user = *UserData::Instance();
     std::vector<int>& list = user.collection_Bookmark;
-    if (level <= 0 || !Holds(list, level)) return;
+    if (level <= 0 || !Holds(list, level)) return false;
     Debug::Log("{0}", level);
     list.erase(std::find(list.begin(), list.end(), level));
     user.SaveCollection_Bookmark();
+    return true;
+}
+
+void CollectionManager::RemoveCollectionModule_Bookmark(int level) {
+    if (!DropBookmark(level)) return;
     if (engine::GameObject* tile = FindTile(CollectionType::Bookmark, level)) engine::GameObject::Destroy(tile);
+}
+
+void CollectionManager::RemoveCollectionModule_Bookmark(GalleryModule& tile) {
+    if (DropBookmark(tile.snapshotInfo.level)) engine::GameObject::Destroy(tile.gameObject());
 }
 
 bool CollectionManager::IsBookmarked(int level) const { return Holds(UserData::Instance()->collection_Bookmark, level); }

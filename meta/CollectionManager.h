@@ -8,12 +8,13 @@
 
 #include "engine/core/Object.h"
 #include "foundation/SingletonMono.h"
-#include "meta/CollectionManagerHooks.h"
 #include "meta/CollectionType.h"
 
 namespace engine {
 class GameObject;
 }
+
+class GalleryModule;
 
 class CollectionManager final : public SingletonMono<CollectionManager> {
 public:
@@ -23,7 +24,6 @@ public:
     bool clearedPixelLevel = false;  // the level last won was a pixel-art level
     std::string imageModulePrefab = "Prefabs/Gallery/Module.Image";
     std::array<engine::Ref<engine::GameObject>, kCollectionTypeCount> tabParentArray;
-    CollectionManagerHooks hooks;
 
     // A tile at the front of its tab.
     void InstantiateModule(CollectionType type, int id);
@@ -32,6 +32,8 @@ public:
     void AddCollectionModule_Jigsaw(int galleryIndex, bool firstLoad);
     void AddCollectionModule_Bookmark(int level, bool firstLoad);
     void RemoveCollectionModule_Bookmark(int level);
+    // The bookmark of that tile's level, and the tile itself (the gallery viewer's remove button).
+    void RemoveCollectionModule_Bookmark(GalleryModule& tile);
     bool IsBookmarked(int level) const;
     void ChangeType(int type);
     void ChangeType(CollectionType type) { currentType = type; }
@@ -41,4 +43,6 @@ public:
 
 private:
     void Add(CollectionType type, int id, bool firstLoad);
+    // The level leaves the bookmark list (stored at once); false when it was not bookmarked.
+    bool DropBookmark(int level);
 };

@@ -143,6 +143,8 @@ public:
     void OnClick_Play_Calendar();
     // A jigsaw piece's level (the jigsaw screen's Play), and the adventure's current step.
     void PlayJigsawPiece(int page, int piece);
+    // The jigsaw piece the next level start (or a developer clear) is for.
+    void SelectJigsawPiece(int page, int piece);
     void OnClick_Play_Jigsaw();
     void OnClick_Play_Adventure();
     // Notes what the level starting now is played for (every level start from a button).
@@ -170,6 +172,8 @@ public:
     // ---- Developer buttons (EventManagerDeveloper.cpp) ----
     void OnClick_ResetEventInfo();
     void OnClick_SetSpecialEvent(int index);
+    // On the event screen: the running event's next piece or step is won, as by a won level.
+    void OnClick_EventClear();
 
 private:
     // The jigsaw piece the next level start plays, set by the jigsaw's play button just before it.

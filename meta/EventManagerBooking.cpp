@@ -3,7 +3,10 @@
 // ran then: a record replaced since (by midnight or an expiry) takes none of it.
 #include "foundation/Debug.h"
 #include "game/TutorialManager.h"
+#include "engine/core/Scene.h"
+#include "meta/AdventureManager.h"
 #include "meta/EventManager.h"
+#include "meta/JigsawManager.h"
 #include "meta/TrophyManager.h"
 
 LevelBooking EventManager::BookingOfWonLevel(bool inLevel) {
@@ -80,7 +83,8 @@ void EventManager::BookJigsawClear(const LevelBooking& booking) {
     eventInfo_Jigsaw.jigsawPlate[static_cast<std::size_t>(page)].ClearedPiece(booking.jigsawPiece);
     eventInfo_Jigsaw.CheckClear();
     SaveEventInfo_Jigsaw(page);
-    hooks.jigsawScreenPieceCleared(page, booking.jigsawPiece);
+    // The jigsaw screen shows it, staging the reward of a picture this piece completed.
+    if (JigsawManager* screen = engine::FindObjectOfType<JigsawManager>(true)) screen->PieceCleared(page, booking.jigsawPiece);
 }
 
 void EventManager::BookAdventureClear(const LevelBooking& booking) {
@@ -92,7 +96,7 @@ void EventManager::BookAdventureClear(const LevelBooking& booking) {
         return;
     }
     BookAdventureStep(booking.adventureStep);
-    hooks.adventureScreenStepCleared(booking.adventureStep);
+    if (AdventureManager* screen = engine::FindObjectOfType<AdventureManager>(true)) screen->StepCleared(booking.adventureStep);
 }
 
 void EventManager::BookAdventureStep(int step) {

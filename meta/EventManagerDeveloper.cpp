@@ -8,7 +8,9 @@
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/GameMode.h"
+#include "meta/AdventureManager.h"
 #include "meta/EventManager.h"
+#include "meta/JigsawManager.h"
 
 void EventManager::OnClick_ResetEventInfo() {
     Debug::Log("<color=yellow>[Debug] Reset EventInfo</color>");
@@ -43,4 +45,10 @@ void EventManager::OnClick_SetSpecialEvent(int index) {
         default: break;
     }
     Initialize();
+}
+
+void EventManager::OnClick_EventClear() {
+    if (GameMode::Instance()->currentScene != SceneType::Event) return;
+    if (currentEvent == SpecialEventType::ADVENTURE) AdventureManager::Instance()->OnClickDebug_ClearLevel();
+    else if (currentEvent == SpecialEventType::JIGSAW_PUZZLE) JigsawManager::Instance()->OnClickDebug_ClearPiece();
 }

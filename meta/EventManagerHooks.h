@@ -8,10 +8,4 @@ struct EventManagerHooks {
     Seam<void()> calendarManagerShowReward{"EventManager.hooks.calendarManagerShowReward"};
     // CalendarManager.stayCurrent = false (the trophies are being built).
     Seam<void()> calendarManagerClearStayCurrent{"EventManager.hooks.calendarManagerClearStayCurrent"};
-    // The jigsaw screen shows the piece (page, piece) uncovered: JigsawPiece.SetClear's screen side and its
-    // page's JigsawModule.RefreshClearinfo, which stages a completed picture's reward.
-    Seam<void(int page, int piece)> jigsawScreenPieceCleared{"EventManager.hooks.jigsawScreenPieceCleared"};
-    // The adventure screen shows the step won: its button's LevelButtonSetter.SetClear and
-    // AdventureManager.RefreshClearinfo, which stages the completion reward.
-    Seam<void(int step)> adventureScreenStepCleared{"EventManager.hooks.adventureScreenStepCleared"};
 };

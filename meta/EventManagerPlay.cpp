@@ -69,9 +69,13 @@ void EventManager::PlayJigsawPiece(int page, int piece) {
     const JigsawPlate& plate = eventInfo_Jigsaw.jigsawPlate[static_cast<std::size_t>(page)];
     if (piece < 0 || static_cast<std::size_t>(piece) >= plate.levelList.size()) return;
     GameMode::Instance()->ChangeMode(GameType::Jigsaw);
+    SelectJigsawPiece(page, piece);
+    TutorialManager::Instance()->CheckTutorialAndPlayGame(plate.levelList[static_cast<std::size_t>(piece)]);
+}
+
+void EventManager::SelectJigsawPiece(int page, int piece) {
     pendingJigsawPage = page;
     pendingJigsawPiece = piece;
-    TutorialManager::Instance()->CheckTutorialAndPlayGame(plate.levelList[static_cast<std::size_t>(piece)]);
 }
 
 int EventManager::FirstOpenJigsawPiece(int page) const {

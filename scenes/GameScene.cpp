@@ -42,6 +42,7 @@
 #include "scenes/GameHud.h"
 #include "scenes/GamePopups.h"
 #include "scenes/GameSceneWiring.h"
+#include "scenes/GalleryScreens.h"
 #include "scenes/GameTutorialHints.h"
 #include "scenes/GridBlocks.h"
 #include "scenes/MainEventsBar.h"
@@ -243,7 +244,9 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     game->lazerEffect = RowBlast(effectBox);
     // The game type decides where a finished level returns to and how its clear is booked.
     GameObject* mode = GameObject::Create("GameMode", managers);
-    SetModeButtonThemes(*mode->AddComponent<GameThemes>());
+    auto* themes = mode->AddComponent<GameThemes>();
+    SetModeButtonThemes(*themes);
+    SetJigsawPieceThemes(*themes);
     SizeGameModeTexts(*mode->AddComponent<GameMode>());
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
@@ -314,6 +317,7 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     popups->AddComponent<PopupCanvasFit>();
     BuildPopups(scene, popups);
     BuildMainScreen(objects.mainCanvas, ui, *objects.gameManager);
+    BuildGalleryParts(scene);
     ui.popupCanvas = popups;
     objects.gameManager->topPopupCanvas = popups;
     objects.gameManager->bottomPopupCanvas = popups;

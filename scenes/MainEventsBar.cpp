@@ -16,6 +16,7 @@
 #include "meta/RemainTimeSetter.h"
 #include "meta/TodayTimeSetter.h"
 #include "scenes/EventsPainting.h"
+#include "scenes/GalleryScreens.h"
 #include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
@@ -176,9 +177,9 @@ GameModeButton* BuildModeButton(const std::string& name, GameObject* column, Spe
         if (!manager) return;
         switch (type) {
             case SpecialEventType::NONE: manager->OnClick_Play_Daily(); break;
-            // Until the event screens are in the game, an event's button plays its next level.
-            case SpecialEventType::JIGSAW_PUZZLE: manager->OnClick_Play_Jigsaw(); break;
-            case SpecialEventType::ADVENTURE: manager->OnClick_Play_Adventure(); break;
+            // An event's button opens its screen, where its levels are played.
+            case SpecialEventType::JIGSAW_PUZZLE:
+            case SpecialEventType::ADVENTURE: OpenEventPage(); break;
             case SpecialEventType::DEBUG_RESET: break;
         }
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The screens of the tabs other than home, each built on a tab page: the settings with their three switches
-// and links, the language list, the help cards, and the calendar, collections and event screens, which show
-// their title, their tab's picture and a line on what they hold until their contents come.
+// and links, the language list, the help cards, the collections with their tabs of picture tiles, the
+// running special event's screen, and the calendar's, which shows its title, its tab's picture and a line on
+// what it holds until its contents come.
 #include "scenes/TabPages.h"
 
 class UIManager;

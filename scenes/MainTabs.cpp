@@ -40,9 +40,17 @@ constexpr int kFooterTabs = 5;
 // The footer's captions: "Home", "Calendar", "Collection", "Event", "Settings".
 constexpr int kTabCaptions[kFooterTabs] = {21, 22, 23, 24, 10};
 // Each tab's window name, asked for when it is chosen.
-constexpr void (MainButtonManager::*kTabWindows[kFooterTabs])() = {
-    &MainButtonManager::OnButton_Main, &MainButtonManager::OnButton_Calendar, &MainButtonManager::OnButton_Collection,
-    &MainButtonManager::OnButton_Jigsaw, &MainButtonManager::OnButton_Settings};
+constexpr void (*kTabWindows[kFooterTabs])() = {
+    [] { MainButtonManager::Instance()->OnButton_Main(); },
+    [] { MainButtonManager::Instance()->OnButton_Calendar(); },
+    [] { MainButtonManager::Instance()->OnButton_Collection(); },
+    // The event tab is the jigsaw's or the adventure's screen, as the running event is.
+    [] {
+        MainButtonManager& buttons = *MainButtonManager::Instance();
+        if (EventManager::Instance()->currentEvent == SpecialEventType::ADVENTURE) buttons.OnButton_Adventure();
+        else buttons.OnButton_Jigsaw();
+    },
+    [] { MainButtonManager::Instance()->OnButton_Settings(); }};
 constexpr Color kCaptionDim = Color::FromRGBA8(215, 195, 240);
 
 // The screen above the footer. The slide moves screens a whole width aside: what lies outside is not drawn.
@@ -135,8 +143,9 @@ void BindFooter(const MainTabsObjects& objects, const std::array<TabPage, 7>& pa
         const auto window = kTabWindows[i];
         toggle->onValueChanged.AddListener([tab, window](bool isOn) {
             if (!isOn) return;
+            // The window name first: a screen that opens a first visit's tutorial as it shows takes over from it.
+            window();
             if (CanvasTransition* t = tab.Get()) t->TransitionCanvas(isOn);
-            (MainButtonManager::Instance()->*window)();
         });
     }
 }

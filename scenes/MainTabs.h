@@ -2,8 +2,8 @@
 // The main screen's tabs: the footer across the bottom with its five tabs (home, the daily challenge's
 // calendar, the collections, the special event, the settings), and the tab area above it where each tab's
 // screen slides in from the side its place in the footer says. The settings screen leads on to the language
-// list and the help cards, two more screens of the same slide. The calendar, collections and event screens
-// show their title and what they will hold until their contents come.
+// list and the help cards, two more screens of the same slide. The event tab shows the running special
+// event's screen (the jigsaw's or the adventure's) and asks for that screen's window name.
 //
 // The footer's toggles (a tab bar of their own) switch the highlight of the chosen tab, slide its screen
 // in, and ask for its window name; each screen's back button and the back key lead back (to the settings

@@ -8,6 +8,7 @@
 #include "scenes/BonusPainting.h"
 #include "scenes/EditorPainting.h"
 #include "scenes/EventsPainting.h"
+#include "scenes/GalleryPainting.h"
 #include "scenes/HintPainting.h"
 #include "scenes/HudPainting.h"
 #include "scenes/LevelMapPainting.h"
@@ -37,6 +38,7 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kHintAtlas, PaintHintSprites},
         {kTutorialAtlas, PaintTutorialSprites},
         {kEventsAtlas, PaintEventsSprites},
+        {kGalleryAtlas, PaintGallerySprites},
         {kTabAtlas, PaintTabSprites},
         // A level's background: the scene's own at every launch, the others once a pixel-art level turns to them.
         {kBackgroundAtlases[0], [] { return PaintBackgroundSprites(0); }},

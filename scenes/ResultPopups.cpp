@@ -23,6 +23,7 @@
 #include "scenes/ResultPainting.h"
 #include "scenes/UiTree.h"
 #include "ui/AnimTween.h"
+#include "meta/LoadSnapshot.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/CleanButton.h"
 #include "ui/LocalizingText.h"
@@ -39,7 +40,8 @@ using engine::Vector2;
 // Text indexes of the string table.
 constexpr int kTextNext = 36;
 constexpr int kTextRetry = 37;
-constexpr int kTextCollection = 173;  // the bookmark's line: the level is in the collection
+constexpr int kTextCollection = 178;  // "Added to your Pixel Art collection!"
+constexpr int kTextBookmarkHint = 173;  // "Bookmark this level to find it in your collection!"
 
 constexpr std::string_view kFullscreenFormat = "Prefabs/Popup/Main/Fullscreen.{0}";
 constexpr float kOpenTime = 0.25f;
@@ -77,12 +79,37 @@ void BuildPicture(GameObject* contents, ClearPopupSetter& setter) {
     GameObject* frame = PlacedChild("PictureFrame", contents, {0.5f, 0.5f}, {420, 420}, {0, -20});
     Picture(frame, ResultSpriteNames::plate)->type = engine::Image::Type::Sliced;
     GameObject* picture = PlacedChild("Picture", frame, {0.5f, 0.5f}, {384, 384});
-    Picture(picture, ResultSpriteNames::picture);
-    // The bookmark hangs over the frame's top edge from its top end; the game type sets its height.
+    auto* snapshot = frame->AddComponent<LoadSnapshot>();
+    snapshot->imageScreen = Picture(picture, ResultSpriteNames::picture);
+    snapshot->imageScreen->preserveAspect = true;
+    // The bookmark hangs over the frame's top edge from its top end; the game type sets its height. A pale
+    // ribbon adds the level to the bookmarks, the gold one takes it out again.
     GameObject* bookmark = PlacedChild("Bookmark", frame, {0.5f, 0.5f}, {64, 108}, setter.normalPosition);
     RectOf(bookmark)->pivot = {0.5f, 1};
-    Picture(bookmark, ResultSpriteNames::bookmark);
     setter.bookmark = RectOf(bookmark);
+    engine::Ref<LoadSnapshot> owner = snapshot;
+    GameObject* add = Stretched("Add", bookmark);
+    Picture(add, ResultSpriteNames::bookmark, true)->color = Color(1, 1, 1, 0.55f);
+    add->AddComponent<CleanButton>()->onClicked.AddListener([owner] {
+        if (LoadSnapshot* s = owner.Get()) s->OnClick_AddBookmark();
+    });
+    snapshot->bookmarkObject = add;
+    GameObject* remove = Stretched("Remove", bookmark);
+    Picture(remove, ResultSpriteNames::bookmark, true);
+    remove->AddComponent<CleanButton>()->onClicked.AddListener([owner] {
+        if (LoadSnapshot* s = owner.Get()) s->OnClick_RemoveBookmark();
+    });
+    snapshot->bookmarkedObject = remove;
+    remove->SetActive(false);
+    // The hint beside the ribbon until the first bookmark.
+    GameObject* tooltip = PlacedChild("BookmarkTooltip", bookmark, {0, 0.5f}, {300, 84}, {-170, -10});
+    engine::Image* tip = Picture(tooltip, ResultSpriteNames::plate);
+    tip->type = engine::Image::Type::Sliced;
+    tip->color = Color::FromRGBA8(52, 30, 96, 235);
+    engine::Text* hint = AddLabel(popup::Stretched("Text", tooltip), 20, engine::TextAlign::MiddleCenter);
+    hint->wrap = true;
+    hint->gameObject()->AddComponent<LocalizingText>()->localizingIndex = kTextBookmarkHint;
+    snapshot->bookmarkTooltip = tooltip;
 
     GameObject* collection = PlacedChild("CollectionText", contents, {0.5f, 0.5f}, {640, 80}, {0, -278});
     engine::Text* text = AddLabel(collection, 28, engine::TextAlign::MiddleCenter);

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/GalleryScreens.h"
 #include "scenes/MainScreen.h"
 #include "scenes/MainTabScreens.h"
 #include "scenes/PopupPainting.h"
@@ -79,12 +80,14 @@ GameObject* ListRow(const std::string& name, GameObject* parent, float top, floa
 }
 
 TabScreens BuildTabScreens(GameObject* tabArea, UIManager& ui) {
-    // Text indexes: the titles "Daily Challenge", "Collection" and "Special Event", and the lines on what
-    // each screen holds.
+    // Text indexes: the titles "Daily Challenge", "Collection" and "Special Event", and the line on what the
+    // daily challenge's screen holds.
     TabScreens screens;
     screens.dailyChallenge = PlaceholderScreen("DailyChallengeTab", tabArea, 184, 1, 136);
-    screens.collections = PlaceholderScreen("CollectionsTab", tabArea, 23, 2, 174);
-    screens.event = PlaceholderScreen("EventTab", tabArea, 145, 3, 182);
+    screens.collections = BuildTabPage("CollectionsTab", tabArea, 23, true);
+    BuildCollectionScreen(screens.collections.body);
+    screens.event = BuildTabPage("EventTab", tabArea, 145, true);
+    BuildEventScreen(screens.event.body);
     screens.settings = BuildSettingsScreen(tabArea, ui);
     screens.language = BuildLanguageScreen(tabArea);
     screens.help = BuildHelpScreen(tabArea);

@@ -1,6 +1,8 @@
 #include "scenes/TestPanel.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "meta/EventManager.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
 #include "scenes/ResultPainting.h"
@@ -27,7 +30,7 @@ using engine::Vector2;
 // Over the popups (so that a developer can still clear a level a popup stands over), under the black fade.
 constexpr int kTestCanvasOrder = 25;
 
-// Two columns of rows: each field with the button that uses it, then the resets and the instant clear.
+// Two columns of rows: each field with the button that uses it, then the resets and the instant clears.
 constexpr float kCellWidth = 118;
 constexpr float kRowHeight = 40;
 constexpr float kGap = 6;
@@ -84,17 +87,21 @@ engine::InputField* NumberField(const std::string& name, GameObject* panel, int 
     return field;
 }
 
-void Bind(GameObject* panel, int row, int column, const char* name, const char* caption, GameManager& game,
-          void (GameManager::*handler)(), int columns = 1) {
+void Button(GameObject* panel, int row, int column, const char* name, const char* caption, std::function<void()> act, int columns = 1) {
     GameObject* cell = Cell(name, panel, row, column, columns);
     engine::Image* back = popup::Picture(cell, ResultSpriteNames::button, true);
     back->type = engine::Image::Type::Sliced;
     back->color = kButtonTint;
     CellLabel(cell, caption);
+    cell->AddComponent<CleanButton>()->onClicked.AddListener(std::move(act));
+}
+
+void Bind(GameObject* panel, int row, int column, const char* name, const char* caption, GameManager& game,
+          void (GameManager::*handler)(), int columns = 1) {
     engine::Ref<GameManager> owner = &game;
-    cell->AddComponent<CleanButton>()->onClicked.AddListener([owner, handler] {
+    Button(panel, row, column, name, caption, [owner, handler] {
         if (GameManager* g = owner.Get()) (g->*handler)();
-    });
+    }, columns);
 }
 
 }  // namespace
@@ -123,7 +130,9 @@ GameObject* BuildTestPanel(engine::Scene& scene, GameManager& game) {
     Bind(panel, 2, 1, "SetItemButton", "Set Item", game, &GameManager::OnTouchSetItem);
     Bind(panel, 3, 0, "ResetDataButton", "Reset Data", game, &GameManager::OnTouchResetData);
     Bind(panel, 3, 1, "ResetTimeButton", "Reset Time", game, &GameManager::OnTouchResetTime);
-    Bind(panel, 4, 0, "LevelClearButton", "Level Clear", game, &GameManager::OnTouchLevelClear, 2);
+    Bind(panel, 4, 0, "LevelClearButton", "Level Clear", game, &GameManager::OnTouchLevelClear);
+    // On the event tab: wins the running event's next piece or step as a won level would.
+    Button(panel, 4, 1, "EventClearButton", "Event Clear", [] { EventManager::Instance()->OnClick_EventClear(); });
 
     // Hidden until the start-up shows it; a bare board (whose start-up does not run) never does.
     panel->SetActive(false);

@@ -17,6 +17,7 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/AdventureManager.h"
 #include "meta/CollectionManager.h"
 #include "meta/EventManager.h"
 #include "ui/AnimTween.h"
@@ -209,7 +210,7 @@ void ClearPopupSetter::Close(std::string_view analytics) {
     if (game->cellMaker && game->cellMaker->cellBox) ui->CloseWindow(game->cellMaker->cellBox);
     GameMode* mode = GameMode::Instance();
     mode->OpenWindow_PerGameType();
-    if (mode->currentType == GameType::Adventure) hooks.adventureRefreshLevelButton();
+    if (mode->currentType == GameType::Adventure) AdventureManager::Instance()->RefreshLevelButton();
     game->CloseClearWindow();
     ui->LevelScrollPosSet();
     hooks.sendAnalytics_C_Scene_Clear(analytics);
@@ -247,7 +248,7 @@ void ClearPopupSetter::OnButton_Game_Clear_Next() {
     ui->OpenWindow(GlobalDefine::window_game_ready);
     GameManager* game = GameManager::Instance();
     if (type == GameType::Adventure) {
-        hooks.adventureRefreshLevelButton();
+        AdventureManager::Instance()->RefreshLevelButton();
         const TutorialManager* tutorials = game->tutorialManager();
         const bool tutorialsDone = !tutorials || tutorials->TutorialCleared();
         const int level = tutorialsDone ? NextAdventureLevel() : tutorials->GetNextTutorialLevel();

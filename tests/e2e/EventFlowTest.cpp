@@ -1,7 +1,7 @@
 // The main screen's events in the running game: the daily challenge played from its button and booked
 // into its day, a clear that survives the app being killed right after it, the day's goals counting on
 // the main screen, the secret level opened by the first three goals, and the special event's button
-// playing its next level.
+// opening the event's screen, whose Play plays the chosen piece.
 //
 // Levels are won through the test panel's level clear, the clear the board runs when its last goal bubble
 // goes.
@@ -23,6 +23,9 @@
 #include "game/GameMode.h"
 #include "meta/EventManager.h"
 #include "meta/GoalsSetter.h"
+#include "meta/JigsawManager.h"
+#include "meta/JigsawModule.h"
+#include "meta/JigsawPiece.h"
 #include "tests/e2e/GameFlowFixture.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/UIManager.h"
@@ -51,8 +54,9 @@ protected:
     }
     static EventManager& Events() { return *EventManager::Instance(); }
     // Plays the level the button starts, wins it and closes the clear popup; the home window of the mode.
-    void PlayAndWin(const char* button, int expectedLevel, GameType expectedType) {
-        Tap(MainObject(button));
+    void PlayAndWin(const char* button, int expectedLevel, GameType expectedType) { PlayAndWin(MainObject(button), expectedLevel, expectedType); }
+    void PlayAndWin(engine::GameObject* button, int expectedLevel, GameType expectedType) {
+        Tap(button);
         ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
         EXPECT_EQ(Game()->level, expectedLevel);
         EXPECT_EQ(GameMode::Instance()->currentType, expectedType);
@@ -118,20 +122,38 @@ TEST_F(EventFlow, ABookedClearSurvivesTheAppBeingKilled) {
     EXPECT_EQ(dozen->clearCount, 1);
 }
 
-TEST_F(EventFlow, TheSpecialEventsButtonPlaysItsNextLevelAndBooksIt) {
+TEST_F(EventFlow, TheSpecialEventsButtonOpensItsScreenWhosePlayPlaysTheChosenPieceAndBooksIt) {
     ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
     // The shipped gallery makes the first special event a jigsaw, offline too.
     ASSERT_EQ(Events().currentEvent, SpecialEventType::JIGSAW_PUZZLE);
     EXPECT_FALSE(MainObject("AdventureButton")->activeSelf());
+    // The event's button opens the event tab; the first visit shows the jigsaw's tutorial over it.
+    Tap(MainObject("JigsawButton"));
+    ASSERT_TRUE(WaitForWindow("jigsaw_tutorial")) << "the window is \"" << Window() << '"';
+    Tap(Below(Ui()->popupCanvas.Get(), "OkButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_jigsaw)) << "the window is \"" << Window() << '"';
+    JigsawManager& jigsaw = *JigsawManager::Instance();
     for (int piece = 0; piece < 2; ++piece) {
         SCOPED_TRACE(piece);
         const JigsawPlate& first = Events().eventInfo_Jigsaw.jigsawPlate.at(0);
         const int level = first.levelList.at(static_cast<std::size_t>(piece));
-        ASSERT_NO_FATAL_FAILURE(PlayAndWin("JigsawButton", level, GameType::Jigsaw));
+        ASSERT_NE(jigsaw.currentPiece.Get(), nullptr);
+        EXPECT_EQ(jigsaw.currentPiece->index, piece);
+        ASSERT_NO_FATAL_FAILURE(PlayAndWin(jigsaw.playButton.Get(), level, GameType::Jigsaw));
+        // Back on the jigsaw's screen, its piece uncovered.
+        ASSERT_TRUE(WaitForWindow(G::window_jigsaw)) << "the window is \"" << Window() << '"';
         EXPECT_EQ(Events().eventInfo_Jigsaw.jigsawPlate.at(0).clearCount, piece + 1);
         EXPECT_EQ(Events().eventInfo_Jigsaw.jigsawPlate.at(0).clearList.at(static_cast<std::size_t>(piece)), 1);
+        EXPECT_FALSE(jigsaw.Module(0)->Piece(piece)->pieceObject->activeSelf());
     }
-    // The main play button goes back to the level map's levels.
+    // A piece the player taps is the one Play plays.
+    Tap(jigsaw.Module(0)->Piece(5)->gameObject());
+    ASSERT_NO_FATAL_FAILURE(PlayAndWin(jigsaw.playButton.Get(), Events().eventInfo_Jigsaw.jigsawPlate.at(0).levelList.at(5), GameType::Jigsaw));
+    EXPECT_EQ(Events().eventInfo_Jigsaw.jigsawPlate.at(0).clearList.at(5), 1);
+    // The back key leads home, where the main play button goes back to the level map's levels.
+    ASSERT_TRUE(WaitForWindow(G::window_jigsaw));
+    PressBack();
+    ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
     PressPlay();
     ASSERT_TRUE(WaitForWindow(G::window_in_game));
     EXPECT_EQ(GameMode::Instance()->currentType, GameType::Normal);

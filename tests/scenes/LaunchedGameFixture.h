@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,18 @@ protected:
         Step(2);
         SaveScreenshotIfAsked(drawn.ReadPixels(), folderVariable, name);
         engine::SetCurrentRenderer(&screen);
+    }
+
+    // The next launch ships the fixture gallery (tests/fixtures/gallery: a catalogue of six "hobby" pictures
+    // that lacks picture 2) in place of the game's own, into a gallery cache that starts empty, in a data
+    // folder of this test's own (the tests run side by side).
+    void ShipFixtureGallery() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path data =
+            std::filesystem::path(PLIMBERRY_TEST_BINARY_DIR) / "launched-game-data" / (std::string(test->test_suite_name()) + "." + test->name());
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        engine::Application::SetPaths({data.string(), engine::Application::resourcesPath(), PLIMBERRY_FIXTURES_DIR "/gallery"});
     }
 
     // Loads the game scene on what the store holds now and waits for the main window.

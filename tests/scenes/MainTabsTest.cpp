@@ -58,6 +58,9 @@ const std::vector<TabCase>& FooterTabs() {
 
 class MainTabsTest : public LaunchedGameTest {
 protected:
+    // A player who has seen the event screen's first-visit tutorial, so that the event tab opens bare.
+    MainTabsTest() { UserData::SaveData("TUTORIAL_JIGSAW", true); }
+
     GameObject* Page(const std::string& name) const { return Ui()->mainCanvas->Find("Tabs/" + name); }
     GameObject* FooterTab(int index) const { return Ui()->mainCanvas->Find("Footer/Row/Tab_" + std::to_string(index)); }
     GameObject* SettingsRow(const std::string& name) const { return Page("SettingsTab")->Find("Column/Body/" + name); }

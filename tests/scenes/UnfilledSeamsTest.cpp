@@ -41,11 +41,7 @@ const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
              "MiddlePopupSetter.hooks.trackingConsentManagerOnTouchConsentViewOKBtn"});
         add("the daily calendar screen (CalendarManager)",
             {"EventManager.hooks.calendarManagerShowReward", "EventManager.hooks.calendarManagerClearStayCurrent"});
-        add("the jigsaw screen", {"EventManager.hooks.jigsawScreenPieceCleared"});
-        add("the adventure screen (AdventureManager)",
-            {"EventManager.hooks.adventureScreenStepCleared", "ClearPopupSetter.hooks.adventureRefreshLevelButton"});
-        add("the event tutorials (EventTutorialSetter)", {"GameManager.startUpHooks.backButtonEventTutorial"});
-        add("the gallery's picture tiles (GalleryModule)", {"CollectionManager.hooks.galleryModuleInitialize"});
+        add("the back key of an open event tutorial (EventTutorialSetter, which the start-up cannot find open yet)", {"GameManager.startUpHooks.backButtonEventTutorial"});
         add("the month trophies' panel (PanelTrophySetter)", {"GameManager.startUpHooks.backButtonPanelTrophy"});
         add("the board snapshot capture (Screenshot)", {"CellManager.hooks.setCaptureAreaPosition"});
         return all;
