@@ -27,6 +27,7 @@
 #include "game/CellMaker.h"
 #include "game/CellManager.h"
 #include "game/CellStore.h"
+#include "game/GameManager.h"
 #include "game/LevelLoader.h"
 #include "game/PoolManager.h"
 #include "scenes/Scenes.h"
@@ -56,7 +57,7 @@ void Shot(CellManager& manager, PoolManager& pool, CellControl& start) {
     manager.cellPopCount = manager.GrowRings();
     for (const auto& ring : pool.colorPopCellPool) {
         if (ring.empty()) break;
-        for (CellControl* cell : ring) manager.PopCell(*cell);
+        for (CellControl* cell : ring) cell->Pop();
     }
     manager.UnconnectedCellCheck();
 }
@@ -84,14 +85,18 @@ struct Board {
         manager = engine::GameObject::Create("CellManager")->AddComponent<CellManager>();
         manager->poolManager = pool;
         manager->Initialize();
-        manager->hooks.level = [this] { return &level; };
-        LoadFullLevel(colorAt, *pool, level, shooter);
+        // The board plays the level the game manager holds (a stand-in with its defaults here).
+        GameManager* game = GameManager::Instance();
+        game->cellManager = manager;
+        game->poolManager = pool;
+        LoadFullLevel(colorAt, *pool, *game, shooter);
+        level = game;
     }
 
     std::unique_ptr<engine::Engine> engine;
     PoolManager* pool = nullptr;
     CellManager* manager = nullptr;
-    LevelFields level;
+    const LevelFields* level = nullptr;
     ShooterLevelFields shooter;
 };
 
@@ -102,7 +107,7 @@ void RunShots(benchmark::State& state, Board& board, int start) {
         Shot(*board.manager, *board.pool, cell);
         state.PauseTiming();
         benchmark::DoNotOptimize(board.manager->lastDropCount);
-        Refill(*board.pool, board.level);
+        Refill(*board.pool, *board.level);
         state.ResumeTiming();
     }
     state.counters["group"] = board.manager->cellPopCount;
@@ -136,7 +141,7 @@ void BM_MatchDrop64x64_BandDropInScene(benchmark::State& state) {
     for (int frames = 0; (maker->isGridLoading || maker->isLoading) && frames < 3000; ++frames) run.Step();
     PoolManager& pool = *engine::FindObjectOfType<PoolManager>(true);
     CellManager& manager = *engine::FindObjectOfType<CellManager>(true);
-    LevelFields level;
+    LevelFields& level = *GameManager::Instance();
     ShooterLevelFields shooter;
     LoadFullLevel(BandColor, pool, level, shooter, maker);
     maker->SetCellBoxPosition(kSize);

@@ -37,7 +37,7 @@ void SeamBase::Link() {
 void SeamBase::ReportUnfilled() const {
     if (reported) return;
     reported = true;
-    Debug::LogRawError("[Seam] " + std::string(name) + " is not filled: the call does nothing");
+    Debug::LogRawError("[Seam] " + std::string(name) + " : nothing fills this seam yet");
 }
 
 std::vector<std::string> SeamBase::Unfilled() {

@@ -3,10 +3,10 @@
 // every other seam can be listed with. A seam waits for a part of the game that is not built yet, or stands
 // where a real second target exists (a platform service's double, the editor in place of the game):
 //
-//   Seam<void()> openFail{"GameManager.openFail"};                      // declared where the caller lives
-//   Seam<bool()> blackComplete{"GameManager.levelHooks.uiManagerBlackComplete", [] { return true; }};
-//   game.openFail = [] { PopupList::Instance()->OpenPopup_Small(...); };  // filled by the scene
-//   openFail();                                                         // called like the function
+//   Seam<void(int)> reportAchievement{"GameManager.reportAchievement"};       // declared where the caller lives
+//   Seam<bool()> ready{"UserData.hooks.serverClientIsInitialized", [] { return true; }};  // with a fallback
+//   game.reportAchievement = [](int id) { Achievements::Unlock(id); };       // filled by the scene
+//   reportAchievement(45);                                                   // called like the function
 //
 // A seam's name is "Owner.member", written as the code reaches it. `SeamBase::Unfilled()` names every seam
 // of the objects alive now that nothing has filled; a call through an unfilled seam logs an error naming it

@@ -18,7 +18,6 @@
 #include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
 #include "foundation/UsedInfo.h"
-#include "foundation/UserDataHooks.h"
 
 class UserData final : public SingletonMono<UserData> {
 public:

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "foundation/SingletonMono.h"
 
-class VersionManager final : public engine::Component {
+class VersionManager final : public SingletonMono<VersionManager> {
 public:
     void LogCurrentVersion();
     // The version's three parts ("1.4.2" -> 1, 4, 2); a version of another shape counts as 0.0.1 and a part

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/BoardHooks.h"
+#include "game/FallingBubble.h"
 #include "game/BubbleTypes.h"
 #include "game/GameManager.h"
 #include "game/ResourceManager.h"

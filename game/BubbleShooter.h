@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/BoardHooks.h"
+#include "game/ShooterHooks.h"
 
 namespace engine {
 class Animator;
@@ -27,6 +27,7 @@ class Transform;
 class AudioManager;
 class CellControl;
 class CellManager;
+class GameManager;
 class PoolManager;
 class ResourceManager;
 
@@ -81,6 +82,7 @@ public:
     engine::Animator* animator = nullptr;  // "Rotate" and "Idle"
     engine::GameObject* shooterRotater = nullptr;
     engine::GameObject* bubbleChangeButton = nullptr;
+    engine::GameObject* bubblePlusButton = nullptr;  // the plus-shots button (scene data; absent: none)
     std::string startColorBuilder;
     bool showLog = false;
 
@@ -108,6 +110,8 @@ public:
     // Where the guide segment that reached the landing cell starts; the shot comes to rest in the landing
     // cell at the latest when it passes the cell along that segment.
     engine::Vector2 lastGuideOrigin;
+    // What the shooter asks of the analytics, the daily goals and the booster previews, not in the game yet.
+    ShooterHooks hooks;
 
     // Scene references.
     CellManager* cellManager = nullptr;
@@ -146,6 +150,8 @@ public:
     static std::string ConvertColorNumToName(int color);
 
     // Boosters (BubbleShooterBooster.cpp).
+    // The stored stock of a booster: "SPECIAL_BUBBLE_ITEMCOUNT_" + booster.
+    static std::string StockKey(int booster);
     void SpecialBubbleCountControl(int _bubbleIndex, int _addCount);
     void SpecialBubbleReady(int num);
     void SpecialBubbleCancel();
@@ -166,8 +172,13 @@ public:
     // The turn end without delay, when a shot ends without landing.
     void EndTurn();
 
-    // The board's hooks (the cell manager's when the scene has one).
-    BoardHooks& Hooks();
+    // The scene's game manager (a stand-in with its defaults on a bare board).
+    GameManager& Game() const;
+    // Shots bought or paid: the count and its label.
+    void AddShots(int shots);
+    // The plus-shots button that offers more shots: slid in when ten shots are left, out when they are bought
+    // or the level starts again.
+    void SlidePlusButton(bool in);
 
     // A guide segment points along its local up axis (the tutorial pictures' guides too).
     static engine::Vector2 SegmentDirection(const engine::Transform& segment);
@@ -185,8 +196,9 @@ private:
     static bool InPool(const std::vector<int>& pool, int color);
     void ShowBubble(int slot, int color);
     void HideBoosterHints();
-    void WireHooks();
-    // The game manager's and the camera's state through the hooks, with their defaults.
+    // The combo's end after a shot without combo (ShootReady).
+    void ComboGaugeCheck();
+    // The game manager's and the camera's state the shooter reads.
     bool InGame();
     bool NextTurning();
     bool LevelCleared();
@@ -210,5 +222,4 @@ private:
     // The landing search found no target and said so; cleared when it finds one, so each loss is said once.
     bool noTargetLogged = false;
     bool firstEnabled = false;
-    BoardHooks ownHooks;
 };

@@ -13,15 +13,19 @@
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
 #include "game/CellManager.h"
+#include "game/GameManager.h"
 
-BoardHooks& BubbleShooter::Hooks() { return cellManager ? cellManager->hooks : ownHooks; }
+GameManager& BubbleShooter::Game() const { return *GameManager::Instance(); }
 
-bool BubbleShooter::InGame() { return Hooks().inGame ? Hooks().inGame() : true; }
-bool BubbleShooter::NextTurning() { return Hooks().nextTurning && Hooks().nextTurning(); }
-bool BubbleShooter::LevelCleared() { return Hooks().levelCleared && Hooks().levelCleared(); }
+bool BubbleShooter::InGame() { return Game().inGame; }
+bool BubbleShooter::NextTurning() { return Game().nextTurning; }
+bool BubbleShooter::LevelCleared() { return Game().clear; }
 bool BubbleShooter::CellMove() const { return cellManager && cellManager->cellMove; }
-float BubbleShooter::ItemGauge(int booster) { return Hooks().itemGaugeValue ? Hooks().itemGaugeValue(booster) : 0.0f; }
-int BubbleShooter::ItemTutorialNum() { return Hooks().itemTutorialNum ? Hooks().itemTutorialNum() : -1; }
+float BubbleShooter::ItemGauge(int booster) {
+    const auto& gauges = Game().itemGaugeValue;
+    return booster >= 0 && booster < static_cast<int>(gauges.size()) ? gauges[static_cast<std::size_t>(booster)] : 0.0f;
+}
+int BubbleShooter::ItemTutorialNum() { return Game().itemTutorialNum; }
 
 engine::Vector2 BubbleShooter::SegmentDirection(const engine::Transform& segment) {
     const float radians = segment.rotation() * std::numbers::pi_v<float> / 180.0f;
@@ -32,17 +36,6 @@ void BubbleShooter::PointSegment(engine::Transform& segment, engine::Vector2 dir
     segment.SetRotation(std::atan2(-direction.x, direction.y) * 180.0f / std::numbers::pi_v<float>);
 }
 
-void BubbleShooter::WireHooks() {
-    // What the landing and the camera ask of the shooter, unless the scene wired them otherwise.
-    BoardHooks& hooks = Hooks();
-    if (!hooks.currentColor) hooks.currentColor = [this] { return bubbleColorNum[0]; };
-    if (!hooks.selectedBooster) hooks.selectedBooster = [this] { return specialBubbleNumber; };
-    if (!hooks.lastGuideVector) hooks.lastGuideVector = [this] { return lastGuideVector; };
-    if (!hooks.showLog) hooks.showLog = [this] { return showLog; };
-    if (!hooks.matchAbleCheck && cellManager)
-        hooks.matchAbleCheck = [this] { MatchAbleCheck(cellManager->topCellIndex, cellManager->bottomCellIndex); };
-}
-
 void BubbleShooter::OnEnable() {
     if (firstEnabled) return;
     firstEnabled = true;
@@ -50,10 +43,9 @@ void BubbleShooter::OnEnable() {
     cellLayer = engine::Physics2D::GetMask("CellOn", "LineReflectWall");
     cellOnLayer = engine::Physics2D::GetMask("CellOn");
     cellOffLayer = engine::Physics2D::GetMask("CellOff");
-    WireHooks();
     for (int i = 0; i < static_cast<int>(specialBubbleCount.size()); ++i) {
         specialBubbleCount[static_cast<std::size_t>(i)] =
-            UserData::LoadCount("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(i), 1);
+            UserData::LoadCount(StockKey(i), 1);
         SpecialBubbleCountControl(i, 0);
     }
     DrawGuideLine();
@@ -95,8 +87,10 @@ void BubbleShooter::PointerDown() {
     DrawGuideLine();
     // The first press of each of the first three levels closes its tutorial box; the third level's box
     // (index 2) is remembered as seen.
-    const int level = Hooks().playingLevel ? Hooks().playingLevel() : 0;
-    if (level >= 1 && level <= 3 && Hooks().hideLevelTutorialBox) Hooks().hideLevelTutorialBox(level - 1);
+    GameManager& game = Game();
+    const int level = game.level;
+    if (level >= 1 && level <= 3)
+        if (engine::GameObject* box = game.levelTutorialBox[static_cast<std::size_t>(level - 1)]) box->SetActive(false);
     if (level == 3) UserData::SaveData("LEVEL_2_TUTORIAL", true);
     HideBoosterHints();
 }

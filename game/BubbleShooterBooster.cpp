@@ -19,6 +19,8 @@
 #include "game/CellControl.h"
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -47,10 +49,12 @@ void BubbleShooter::SpecialBubbleCountControl(int _bubbleIndex, int _addCount) {
     if (engine::Text* label = specialBubbleLabel[static_cast<std::size_t>(_bubbleIndex)])
         label->text = count == 0 ? "+" : std::to_string(count);
     const std::string index = std::to_string(_bubbleIndex);
-    UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + index, count);
-    if (_addCount != 0 && Hooks().analyticsEvent) Hooks().analyticsEvent("c_item_get", "SpecialBubble", index, _addCount);
-    if (Hooks().refreshMyItems) Hooks().refreshMyItems();
+    UserData::SaveData(StockKey(_bubbleIndex), count);
+    if (_addCount != 0) hooks.analyticsEvent("c_item_get", "SpecialBubble", index, _addCount);
+    UIManager::Instance()->RefreshMyItems();
 }
+
+std::string BubbleShooter::StockKey(int booster) { return "SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(booster); }
 
 void BubbleShooter::HideBoosterHints() {
     for (engine::GameObject* hint : specialBubbleTutorial) SetActive(hint, false);
@@ -60,7 +64,7 @@ void BubbleShooter::SpecialBubbleReady(int num) {
     if (!IsBooster(num)) return;
     const bool fromGauge = HasGauge(num) && ItemGauge(num) >= 1;
     if (!fromGauge && num != ItemTutorialNum() && specialBubbleCount[static_cast<std::size_t>(num)] < 1) {
-        if (Hooks().openPopupItemPlus) Hooks().openPopupItemPlus(num);
+        MainButtonManager::Instance()->OpenPopup_ItemPlus(num);
         return;
     }
     // While the shot flies and the turn end runs, the tap is kept and honoured once the shooter is ready
@@ -89,10 +93,11 @@ void BubbleShooter::SpecialBubbleReady(int num) {
     SetActive(laserEffect, num == static_cast<int>(ItemType::laser));
 
     // A booster taken from a full gauge cannot be cancelled.
-    if (Hooks().tweenBottomItem) Hooks().tweenBottomItem(false);
-    if (!fromGauge && Hooks().tweenBottomCancel) Hooks().tweenBottomCancel(true);
+    UIManager* ui = UIManager::Instance();
+    ui->TweenBottomItem(false);
+    if (!fromGauge) ui->TweenBottomCancel(true);
     SetActive(bubbleChangeButton, false);
-    if (Hooks().analyticsEvent) Hooks().analyticsEvent("c_item_use", "SpecialBubble", std::to_string(num), 1);
+    hooks.analyticsEvent("c_item_use", "SpecialBubble", std::to_string(num), 1);
 }
 
 void BubbleShooter::SpecialBubbleCancel() {
@@ -103,21 +108,18 @@ void BubbleShooter::SpecialBubbleCancel() {
     specialBubbleNumber = -1;
     ShowBubble(0, bubbleColorNum[0]);
     SetActive(laserEffect, false);
-    if (Hooks().tweenBottomItem) Hooks().tweenBottomItem(true);
-    if (Hooks().tweenBottomCancel) Hooks().tweenBottomCancel(false);
+    UIManager::Instance()->SlideBoosterBarIn();
     SetActive(bubbleChangeButton, true);
     HideBoosterHints();
 }
 
 void BubbleShooter::HideCellOutlines() {
-    BoardHooks& hooks = Hooks();
-    if (hooks.showCellOutline && poolManager)
+    if (poolManager)
         for (CellControl* cell : poolManager->cellControlPool)
-            if (cell) hooks.showCellOutline(*cell, false);
+            if (cell) cell->ShowOutLine(false);
 }
 
 void BubbleShooter::SpecialBubblePopPreview() {
-    BoardHooks& hooks = Hooks();
     HideCellOutlines();
     if (!targetCellControl || !shootAble || bubbleColorChanging || leftBubbleCount <= 0 || CellMove() || !pointerDown ||
         LevelCleared() || pointerAngle.y <= pointerAngleMin)
@@ -130,7 +132,7 @@ void BubbleShooter::SpecialBubblePopPreview() {
             cellArray = engine::Physics2D::OverlapCircleAll(centre, kBombRadius, cellOnLayer);
             break;
         case ItemType::rainbow:
-            if (hooks.rainbowPopOutLineCheck) hooks.rainbowPopOutLineCheck(*targetCellControl);
+            targetCellControl->RainbowPopOutLineCheck();
             return;
         case ItemType::lightning:
             // The predicted cell's row across the whole board.
@@ -146,7 +148,6 @@ void BubbleShooter::SpecialBubblePopPreview() {
         default:
             return;
     }
-    if (!hooks.showCellOutline) return;
     for (engine::Collider2D* collider : cellArray)
-        if (CellControl* cell = collider->gameObject()->GetComponent<CellControl>()) hooks.showCellOutline(*cell, true);
+        if (CellControl* cell = collider->gameObject()->GetComponent<CellControl>()) cell->ShowOutLine(true);
 }

@@ -120,8 +120,7 @@ void BubbleShooter::ShootBubble() {
         shootBubbleColor = bubbleColorNum[0];
     } else {
         specialBubbleShooted = true;
-        if (Hooks().tweenBottomItem) Hooks().tweenBottomItem(true);
-        if (Hooks().tweenBottomCancel) Hooks().tweenBottomCancel(false);
+        UIManager::Instance()->SlideBoosterBarIn();
         SetActive(bubbleChangeButton, true);
         game.tutorialShootCount = 0;
         SpecialBubblePay(specialBubbleNumber);
@@ -169,10 +168,7 @@ void BubbleShooter::FireLaser(engine::Rigidbody2D* body) {
     }
     for (CellControl* cell : cells) {
         if (!LaserReaches(cell) || Mask(*cell) || ClosedCurtain(*cell)) continue;
-        if (cellManager)
-            cellManager->PopCell(*cell);
-        else
-            cell->Pop();
+        cell->Pop();
     }
     StartCoroutine(ShootFireBall(body));
     if (AudioManager* audio = Audio()) audio->SpeCialBubbleSoundPlay(kLaserSound);

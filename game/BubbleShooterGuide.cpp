@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/BubbleShooter.h"
 #include "game/BubbleTypes.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void BubbleShooter::DrawGuideLine() {
                 SegmentCast(*guideLineTransform[i], SegmentDirection(*guideLineTransform[i]), lineReflectWallLayer);
             if (wall) guideLineTransform[i + 1]->SetPosition({wall.point.x, wall.point.y, guideLineTransform[i + 1]->position().z});
         }
-        const float cameraSize = Hooks().defaultCameraSize ? Hooks().defaultCameraSize() : kReferenceCameraSize;
+        const float cameraSize = UIManager::Instance()->defaultCameraSize;
         for (std::size_t i = 0; i < segments && i < dotShown.size(); ++i) {
             std::vector<char>& dots = dotShown[i];
             std::fill(dots.begin(), dots.end(), 0);

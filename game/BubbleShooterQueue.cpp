@@ -2,19 +2,30 @@
 // the colours still visible, and a swap rotates the next bubble into the current place.
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "game/BubbleShooter.h"
 #include "game/BubbleTypes.h"
 #include "game/CellControl.h"
+#include "game/GameManager.h"
 #include "game/PoolManager.h"
 #include "game/ResourceManager.h"
+
+namespace {
+
+// The plus-shots button comes in when this many shots are left.
+constexpr int kPlusButtonShots = 10;
+
+}  // namespace
 
 bool BubbleShooter::InPool(const std::vector<int>& pool, int color) {
     return std::find(pool.begin(), pool.end(), color) != pool.end();
@@ -113,8 +124,8 @@ void BubbleShooter::ShootReady() {
             if (twoOrMore && bubbleColorNum[0] == shootBubbleColor && bubbleColorNum[0] == bubbleColorNum[1])
                 bubbleColorNum[1] = GetRandomBubbleColor(bubbleColorNum[0]);
         }
-        if (Hooks().comboGaugeCheck) Hooks().comboGaugeCheck();
-        if (leftBubbleCount == 10 && Hooks().bubblePlusIn) Hooks().bubblePlusIn();
+        ComboGaugeCheck();
+        if (leftBubbleCount == kPlusButtonShots) SlidePlusButton(true);
     }
     ShowBubble(0, bubbleColorNum[0]);
     ShowBubble(1, bubbleColorNum[1]);
@@ -132,8 +143,27 @@ void BubbleShooter::BubbleChange() {
     std::swap(bubbleSpriteAnimator[0], bubbleSpriteAnimator[1]);
 }
 
+void BubbleShooter::ComboGaugeCheck() {
+    // A shot without combo ends the combo, and with it the laser gauge the combo fills, unless it is full.
+    GameManager& game = Game();
+    constexpr auto laser = static_cast<std::size_t>(ItemType::laser);
+    if (game.comboCountUp || game.itemGaugeValue[laser] >= 1) return;
+    game.comboCount = 0;
+    game.itemGaugeValue[laser] = 0;
+    game.ItemGaugeUp(static_cast<int>(laser), 0);
+}
+
+void BubbleShooter::AddShots(int shots) {
+    leftBubbleCount += shots;
+    if (leftBubbleCountLabel) leftBubbleCountLabel->text = std::to_string(leftBubbleCount);
+}
+
+void BubbleShooter::SlidePlusButton(bool in) {
+    if (bubblePlusButton) bubblePlusButton->SetActive(in);
+}
+
 void BubbleShooter::BubbleChangeStart() {
-    if (Hooks().playRotateSound) Hooks().playRotateSound();
+    if (AudioManager* audio = Audio()) audio->BubbleRotateSoundSoundPlay();
     if (!bubbleColorChanging && shootAble) BubbleChange();
 }
 

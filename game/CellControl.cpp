@@ -119,6 +119,16 @@ void CellControl::InstantiateBlackHole() {
     blackHole->SetActive(false);
 }
 
+void CellControl::ShowOutLine(bool shown) {
+    if (!outLine) {
+        if (!shown || !gameObject()) return;
+        const ResourceManager* resources = resourceManager.Get();
+        if (resources && !resources->outLine.empty()) outLine = engine::Templates::Instantiate(resources->outLine, gameObject());
+        if (!outLine) return;
+    }
+    if (outLine->activeSelf() != shown) outLine->SetActive(shown);
+}
+
 void CellControl::SetShown(bool shown) {
     if (gameObject() && gameObject()->activeSelf() != shown) gameObject()->SetActive(shown);
 }

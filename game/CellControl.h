@@ -82,6 +82,7 @@ public:
     CellSpriteLayer specialCellSpriteRenderer_1;  // overlay kind
     std::string countBubbleLabel;                 // the counter's number
     engine::GameObject* blackHole = nullptr;      // made on first need, a child of the cell
+    engine::GameObject* outLine = nullptr;        // the booster preview's ring, made on first need, a child
 
     // The board's pictures. Without them (bare stores of headless tools) the look is kept as data only.
     engine::Ref<ResourceManager> resourceManager;
@@ -101,6 +102,13 @@ public:
     void CellSet();
     // Makes the cell's black-hole marker from ResourceManager's template (a bare object without one).
     void InstantiateBlackHole();
+    // The booster preview's ring on this cell, shown or hidden.
+    void ShowOutLine(bool shown);
+    // The rainbow's preview on this empty predicted cell: the rings its shot would pop, outlined.
+    void RainbowPopOutLineCheck();
+    // The rainbow's search from this cell: every colour around it starts a group of its own, grown into
+    // the ring lists; the number of cells in all rings. The rainbow shot pops them, its preview shows them.
+    int RainbowRings();
     // Shows or hides the cell on the board (cells beyond the level's width stay hidden).
     void SetShown(bool shown);
     bool IsShown() const;

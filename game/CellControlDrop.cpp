@@ -17,7 +17,7 @@ bool CellControl::Drop() { return BubbleOn && Drop(Manager()); }
 bool CellControl::Drop(CellManager* manager) {
     if (!BubbleOn) return false;
     // Without a free copy the bubble still leaves the board; only its fall is not shown.
-    if (manager && (manager->hooks.launchFallingCopy || manager->poolManager)) {
+    if (manager && manager->poolManager) {
         FallingBubble falling;
         falling.dropType = FallingBubble::Dropped;
         if (gameObject()) falling.position = gameObject()->transform()->position();
@@ -28,10 +28,10 @@ bool CellControl::Drop(CellManager* manager) {
         falling.baseKind = specialBubbleNumber[0];
         falling.overlayKind = specialBubbleNumber[1];
         falling.specialCount = specialCount;
-        if (manager->hooks.launchFallingCopy) manager->hooks.launchFallingCopy(falling);
-        else if (manager->fallingCopySearchFrom >= 0)
+        if (manager->fallingCopySearchFrom >= 0)
             DropBubbleControl::Launch(falling, *manager->poolManager, manager->fallingCopySearchFrom);
-        else DropBubbleControl::Launch(falling, *manager->poolManager);
+        else
+            DropBubbleControl::Launch(falling, *manager->poolManager);
     }
     BubbleOn = false;
     CellSet();

@@ -34,14 +34,13 @@ void CellControl::BubblePlace() {
         Debug::LogError("Unexpected : no cell manager");
         return;
     }
-    BoardHooks& hooks = manager->hooks;
-    if (hooks.showLog && hooks.showLog()) Debug::Log("BubblePlace : {0}", cellNumber);
-    const int booster = hooks.selectedBooster ? hooks.selectedBooster() : -1;
-    const int shotColor = hooks.currentColor ? hooks.currentColor() : -1;
+    if (manager->ShowLog()) Debug::Log("BubblePlace : {0}", cellNumber);
+    const int booster = manager->ShooterBooster();
+    const int shotColor = manager->ShooterColor();
     // A booster does its work from the cell but never stays in it.
     if (booster < 0) BubbleOn = true;
 
-    Bounce(hooks.lastGuideVector ? hooks.lastGuideVector() : engine::Vector2{});
+    Bounce(manager->ShooterGuide());
     AroundBounce();
     manager->lastLandCellControl = this;
 
@@ -54,8 +53,7 @@ void CellControl::BubblePlace() {
         swallowed.dropType = FallingBubble::Swallowed;
         if (gameObject()) swallowed.position = gameObject()->transform()->position();
         swallowed.colorNum_0 = shotColor;
-        if (hooks.launchFallingCopy) hooks.launchFallingCopy(swallowed);
-        else if (manager->poolManager) DropBubbleControl::Launch(swallowed, *manager->poolManager);
+        if (manager->poolManager) DropBubbleControl::Launch(swallowed, *manager->poolManager);
         manager->EndTurn();
         return;
     }
@@ -67,10 +65,7 @@ void CellControl::BubblePlace() {
     PlaceActive();
 
     if (booster >= 0) {
-        if (hooks.specialBubblePop)
-            hooks.specialBubblePop(*this, booster);
-        else
-            SpecialBubblePop(booster);
+        SpecialBubblePop(booster);
         return;
     }
 
@@ -103,8 +98,7 @@ bool CellControl::BlackHoleInsert() {
 void CellControl::PlaceActive() {
     CellManager* manager = Manager();
     if (!manager) return;
-    BoardHooks& hooks = manager->hooks;
-    const int booster = hooks.selectedBooster ? hooks.selectedBooster() : -1;
+    const int booster = manager->ShooterBooster();
     // Masks react to a bubble that could match them: a plain shot or the rainbow.
     const bool masksReact = booster < 0 || booster == static_cast<int>(ItemType::rainbow);
     for (CellControl* around : aroundCellControl) {
@@ -112,12 +106,9 @@ void CellControl::PlaceActive() {
         if (around->specialBubbleNumber[0] == static_cast<int>(BaseSpecialType::cloud)) {
             manager->cellPopCount += 1;
             if (AudioManager* audio = manager->Audio()) audio->CloudSoundPlay();
-            manager->PopCell(*around);
+            around->Pop();
         } else if (masksReact && around->specialBubbleNumber[1] == static_cast<int>(OverlaySpecialType::mask)) {
-            if (hooks.updateMaskState)
-                hooks.updateMaskState(*this, *around);
-            else
-                UpdateMaskState(*around, false);
+            UpdateMaskState(*around, false);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/CellControl.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
+#include "game/PoolManager.h"
 #include "game/ResourceManager.h"
 
 namespace {
@@ -44,16 +45,32 @@ void CellControl::SpecialBubblePop(int num) {
         for (std::size_t i = 0; i < popCellControl.size(); ++i) popCellControl[i]->Pop();
         game.NextTurn(true);
     } else if (num == static_cast<int>(ItemType::rainbow) && manager) {
-        // Every colour around the landing cell starts a group of its own, each popping whatever its size.
-        manager->BeginSearch(*this);
-        for (int color = 0; color <= kLastBubbleColor; ++color) {
-            colorNumber[0] = color;
-            for (int around = 0; around < 6; ++around) manager->AddPopList(*this, around, 0);
-        }
-        manager->cellPopCount += manager->GrowRings();
+        // Each group pops whatever its size.
+        manager->cellPopCount += RainbowRings();
         manager->ColorPop();
     }
     if (AudioManager* audio = Audio()) audio->SpeCialBubbleSoundPlay(num);
+}
+
+int CellControl::RainbowRings() {
+    CellManager* manager = Manager();
+    if (!manager) return 0;
+    manager->BeginSearch(*this);
+    // A duet joins at the first colour that is either of its own.
+    for (int color = 0; color <= kLastBubbleColor; ++color) {
+        colorNumber[0] = color;
+        for (int around = 0; around < 6; ++around) manager->AddPopList(*this, around, 0);
+    }
+    return manager->GrowRings();
+}
+
+void CellControl::RainbowPopOutLineCheck() {
+    PoolManager* pools = Pools();
+    if (!pools || !Manager()) return;
+    RainbowRings();
+    for (const std::vector<CellControl*>& ring : pools->colorPopCellPool)
+        for (CellControl* cell : ring)
+            if (cell && cell->BubbleOn) cell->ShowOutLine(true);
 }
 
 void CellControl::UpdateMaskState(CellControl& cell, bool isLaser) {

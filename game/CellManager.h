@@ -19,7 +19,10 @@ class Transform;  // landing, match search and camera
 }  // namespace engine
 
 class AudioManager;
+class BubbleShooter;
 class CellControl;
+class GameManager;
+struct LevelFields;
 class PoolManager;
 class PopTimeLog;
 
@@ -62,7 +65,7 @@ public:
     void CreateBubblePrefabs();
 
     // ---- Landing, match search, connectivity, drop, goal count and camera ----
-    // What the board reads of the shooter, the game manager and the interface, and the work it hands on.
+    // What the camera asks of the editor and the board snapshot, which are not in the game yet.
     BoardHooks hooks;
     engine::Ref<AudioManager> audioManager;  // found in the scene when unset
     engine::Ref<PopTimeLog> popTimeLog;      // found in the scene when unset
@@ -131,8 +134,17 @@ public:
     std::vector<CellControl*>& Ring(int num);
     // The match rule for neighbour `i` of `cell`: a neighbour that joins is marked and appended to ring `num`.
     void AddPopList(CellControl& cell, int i, int num);
-    // One hit on a cell (CellControl::Pop), or the hook's stand-in where one is set.
-    void PopCell(CellControl& cell);
+    // The scene's game manager (a stand-in with its defaults on a bare board), the level it plays, and its
+    // shooter (none on a bare board).
+    GameManager& Game() const;
+    const LevelFields& Level() const;
+    BubbleShooter* Shooter() const;
+    // The shooter's present colour and booster (-1 without a shooter or a booster), and the direction of
+    // the guide segment that reached the landing cell.
+    int ShooterColor() const;
+    int ShooterBooster() const;
+    engine::Vector2 ShooterGuide() const;
+    bool ShowLog() const;
     // The turn end without delay.
     void EndTurn();
     // The scene's sounds and pop-time overlay (none in a bare board), and the width of the level played.
@@ -159,6 +171,10 @@ private:
     // ---- Landing, match search, connectivity, drop, goal count and camera (private) ----
     engine::Routine ColorPopCoroutine();
     engine::Routine cellBoxMoveCoroutine(bool gameStart);
+    // The shooter while the camera moves: disabled, then enabled again once it has settled.
+    void EnableShooter(bool enabled);
+    // The level start once the camera has settled on the new level: the first two bubbles, and play.
+    void GameStarted();
     // The floods walk a compact copy of the store: per cell its bubble and marks, and its neighbours'
     // numbers (-1 none), so that a flood over thousands of cells stays in the cache.
     std::vector<std::uint8_t> linkState;

@@ -1,14 +1,22 @@
 #include <cmath>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
+#include "game/GameManager.h"
+#include "game/GameMode.h"
 #include "game/LevelFields.h"
 #include "game/LevelLoader.h"
 #include "game/PoolManager.h"
+#include "meta/CalendarManager.h"
+#include "meta/EventManager.h"
 
 namespace {
 
@@ -30,16 +38,15 @@ bool IsGoalBubble(const CellControl& cell) {
 void CellManager::SetSquareIndex(int gridX) { bottomSquareIndex = (gridX - 1) * 65; }
 
 void CellManager::CellBoxPositionSet(bool gameStart) {
-    if (hooks.showLog && hooks.showLog()) Debug::Log("");
+    if (ShowLog()) Debug::Log("");
     StopCoroutine(ieCellBoxMoveCoroutine);
     LevelLoader::LevelInitialize();
 
     std::vector<CellControl*>& cells = poolManager->cellControlPool;
     if (cells.empty()) return;
-    const LevelFields* level = hooks.level ? hooks.level() : nullptr;
     const int width = LevelWidth();
     // A pixel level keeps its whole square in view, outside the editor's landscape mode.
-    const bool keepSquare = level && level->isPixelLevel && !(hooks.landscapeMode && hooks.landscapeMode());
+    const bool keepSquare = Level().isPixelLevel && !EditorStatic::landscapeMode;
 
     for (int i = static_cast<int>(cells.size()) - 1; i >= 0; --i) {
         if (!cells[static_cast<std::size_t>(i)]->BubbleOn) continue;
@@ -59,12 +66,13 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
 
     // Rows from the roof to the lowest bubble; nearbyint rounds halves to even.
     const float rows = (HeightOf(cells.front()) - HeightOf(bottomCell ? bottomCell : cells.front())) / kRowHeight + 1.0f;
-    if (hooks.setTotalLines) hooks.setTotalLines(static_cast<int>(std::nearbyint(rows)));
+    GameManager& game = Game();
+    game.totalLines = static_cast<int>(std::nearbyint(rows));
 
     int goals = 0;
     for (const CellControl* cell : cells)
         if (IsGoalBubble(*cell)) ++goals;
-    if (hooks.setMissionLabel) hooks.setMissionLabel(Format("{0:N0}", goals));
+    if (game.missionLabel) game.missionLabel->text = Format("{0:N0}", goals);
 
     if (goals == 0) {
         // Won: whatever is left (stones, irons, clouds, black holes) falls, and the camera returns to the roof.
@@ -73,21 +81,21 @@ void CellManager::CellBoxPositionSet(bool gameStart) {
             for (auto it = cells.rbegin(); it != cells.rend(); ++it) (*it)->Drop(this);
         }
         bottomBubbleTransform = cells.front();
-        if (hooks.levelClear) hooks.levelClear();
+        game.LevelClear();
     }
     ieCellBoxMoveCoroutine = StartCoroutine(cellBoxMoveCoroutine(gameStart));
 }
 
 engine::Routine CellManager::cellBoxMoveCoroutine(bool gameStart) {
-    const LevelFields* level = hooks.level ? hooks.level() : nullptr;
-    const bool keepSquare = level && level->isPixelLevel && !(hooks.landscapeMode && hooks.landscapeMode());
+    const bool pixelLevel = Level().isPixelLevel;
+    const bool keepSquare = pixelLevel && !EditorStatic::landscapeMode;
     float factor = 1;
     if (gameStart) {
         // A new level start: the last level's picture, if it still waits for the board, is not taken.
         ieWaitForCapture.Stop();
         startCameraPosition = {0, 0};
         // A pixel level's camera comes down a whole row a frame at its start.
-        factor = level && level->isPixelLevel ? 2.0f : 1.0f;
+        factor = pixelLevel ? 2.0f : 1.0f;
     }
     cellSpeedMultifier = factor;
 
@@ -95,7 +103,7 @@ engine::Routine CellManager::cellBoxMoveCoroutine(bool gameStart) {
         const float cameraHeight = cameraTransform->position().y;
         const float d = HeightOf(bottomBubbleTransform) - (cameraHeight + bottomCellheight);
         if (std::fabs(d) <= kSettled) break;
-        if (hooks.setShooterEnabled) hooks.setShooterEnabled(false);
+        EnableShooter(false);
         cellMove = true;
         if (d <= 0) {
             cameraTransform->Translate(-(cellBoxMoveValue * factor));
@@ -117,12 +125,41 @@ engine::Routine CellManager::cellBoxMoveCoroutine(bool gameStart) {
             break;
         }
     }
-    if (gameStart && hooks.setCaptureAreaPosition) hooks.setCaptureAreaPosition(HeightOf(topCell) + 0.5f);
-    if (hooks.showLog && hooks.showLog()) Debug::Log("topCell : {0} / bottomCell : {1}", topCellIndex, bottomCellIndex);
+    if (gameStart) hooks.setCaptureAreaPosition(HeightOf(topCell) + 0.5f);
+    if (ShowLog()) Debug::Log("topCell : {0} / bottomCell : {1}", topCellIndex, bottomCellIndex);
     cellMove = false;
-    if (hooks.matchAbleCheck) hooks.matchAbleCheck();
-    if (hooks.attachShooterToCamera) hooks.attachShooterToCamera();
-    while (hooks.animatorIsPlaying && hooks.animatorIsPlaying()) co_await engine::WaitFrame{};
-    if (hooks.setShooterEnabled) hooks.setShooterEnabled(true);
-    if (hooks.isGameStarting && hooks.isGameStarting() && hooks.gameStarted) hooks.gameStarted();
+    if (BubbleShooter* shooter = Shooter()) {
+        // The queue draws only the colours still in view; the shooter rides with the camera again.
+        shooter->MatchAbleCheck(topCellIndex, bottomCellIndex);
+        if (engine::Camera* camera = engine::Camera::main()) shooter->transform()->SetParent(camera->transform(), true);
+    }
+    // The scene has no change animation to wait for: the shooter is enabled at once.
+    EnableShooter(true);
+    if (Game().isGameStarting) GameStarted();
+}
+
+void CellManager::EnableShooter(bool enabled) {
+    BubbleShooter* shooter = Shooter();
+    if (!shooter) return;
+    if (enabled) {
+        shooter->ShootAbleTrue();
+        shooter->ShootingFalse();
+    } else {
+        shooter->ShootAbleFalse();
+        shooter->ShootingTrue();
+    }
+}
+
+void CellManager::GameStarted() {
+    GameManager& game = Game();
+    if (BubbleShooter* shooter = game.bubbleShooter) {
+        shooter->specialBubbleNumber = -1;
+        shooter->ShootReady();
+    }
+    game.isGameStarting = false;
+    StartCaptureIfMissing(game.fileName);
+    // A calendar level brings the player back to the month and day played.
+    if (GameMode::Instance()->currentType == GameType::Calendar)
+        if (CalendarManager* calendar = EventManager::Instance()->calendarManager.Get()) calendar->stayCurrent = true;
+    Debug::Log("===== GAME START : {0} =====", game.level);
 }

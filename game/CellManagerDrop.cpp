@@ -6,6 +6,7 @@
 #include "game/AchievementThresholds.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
+#include "game/GameManager.h"
 #include "game/LevelFields.h"
 #include "game/PoolManager.h"
 
@@ -25,10 +26,7 @@ constexpr std::array<std::pair<int64_t, int>, 4> kDropTurnsInARow{{{5, 62}, {10,
 
 }  // namespace
 
-int CellManager::LevelWidth() {
-    const LevelFields* level = hooks.level ? hooks.level() : nullptr;
-    return level ? level->gridSizeX : LevelFields{}.gridSizeX;
-}
+int CellManager::LevelWidth() { return Level().gridSizeX; }
 
 void CellManager::GatherLinks() {
     const std::vector<CellControl*>& cells = poolManager->cellControlPool;
@@ -111,10 +109,12 @@ void CellManager::UnconnectedCellCheck() {
     }
     lastDropCount = dropped;
 
-    auto unlock = [this](int achievement) {
-        if (achievement >= 0 && hooks.unlockAchievement) hooks.unlockAchievement(achievement);
+    // The drops of one shot count only with the game services on; the totals and the turns in a row always.
+    GameManager& game = Game();
+    auto unlock = [&game](int achievement) {
+        if (achievement >= 0) game.reportAchievement(achievement);
     };
-    if (hooks.useAchievement && hooks.useAchievement()) unlock(AchievementFor(dropped, kDropAtOnce));
+    if (game.useAchievement) unlock(AchievementFor(dropped, kDropAtOnce));
     const int total = UserData::AddCount("TOTAL_DROP", dropped);
     unlock(AchievementFor(total, kDropTotal));
     comboDrop = dropped > 0 ? comboDrop + 1 : 0;

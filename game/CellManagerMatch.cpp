@@ -1,11 +1,13 @@
 #include "engine/core/Scene.h"
 #include "foundation/AudioManager.h"
+#include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/OverlayRules.h"
 #include "game/PoolManager.h"
 #include "game/PopTimeLog.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ std::vector<CellControl*>& CellManager::Ring(int num) {
 }
 
 void CellManager::BeginSearch(CellControl& start) {
-    shotColor = hooks.currentColor ? hooks.currentColor() : -1;
+    shotColor = ShooterColor();
     for (auto& ring : poolManager->colorPopCellPool) ring.clear();
     for (CellControl* cell : poolManager->cellControlPool) {
         cell->colorPopAdded = false;
@@ -111,10 +113,10 @@ engine::Routine CellManager::ColorPopCoroutine() {
         }
         ++popped;
         if (PopTimeLog* log = popLog.Get()) log->OneTimePopCountAdd();
-        if (hooks.vibrationLight) hooks.vibrationLight();
+        Game().VibrationLight();
         // One sound a ring: its first ice or chain, else the plain pop.
         AudioManager* audio = audioRef.Get();
-        if (audio && (!hooks.soundOn || hooks.soundOn())) {
+        if (audio && UIManager::Instance()->soundOn) {
             int sound = 0;  // 0 pop, 1 ice, 2 chain
             for (const CellControl* cell : rings[next]) {
                 const int overlay = cell->specialBubbleNumber[1];
@@ -128,7 +130,7 @@ engine::Routine CellManager::ColorPopCoroutine() {
         }
         // A hit may start a search of its own, which may grow the ring lists: walk by index.
         for (std::size_t i = 0; i < poolManager->colorPopCellPool[next].size(); ++i)
-            PopCell(*poolManager->colorPopCellPool[next][i]);
+            poolManager->colorPopCellPool[next][i]->Pop();
         ++next;
         if (popped < static_cast<int>(colorPopDelay.size()))
             co_await colorPopDelay[static_cast<std::size_t>(popped)];
@@ -137,19 +139,30 @@ engine::Routine CellManager::ColorPopCoroutine() {
     }
 }
 
-void CellManager::PopCell(CellControl& cell) {
-    if (hooks.pop)
-        hooks.pop(cell);
-    else
-        cell.Pop();
+void CellManager::EndTurn() { Game().NextTurn(false); }
+
+GameManager& CellManager::Game() const { return *GameManager::Instance(); }
+
+const LevelFields& CellManager::Level() const { return Game(); }
+
+BubbleShooter* CellManager::Shooter() const { return Game().bubbleShooter; }
+
+int CellManager::ShooterColor() const {
+    const BubbleShooter* shooter = Shooter();
+    return shooter ? shooter->bubbleColorNum[0] : -1;
 }
 
-void CellManager::EndTurn() {
-    if (hooks.nextTurn)
-        hooks.nextTurn();
-    else
-        GameManager::Instance()->NextTurn(false);
+int CellManager::ShooterBooster() const {
+    const BubbleShooter* shooter = Shooter();
+    return shooter ? shooter->specialBubbleNumber : -1;
 }
+
+engine::Vector2 CellManager::ShooterGuide() const {
+    const BubbleShooter* shooter = Shooter();
+    return shooter ? shooter->lastGuideVector : engine::Vector2{};
+}
+
+bool CellManager::ShowLog() const { return Game().showLog; }
 
 AudioManager* CellManager::Audio() {
     if (!audioManager.IsValid()) audioManager = engine::FindObjectOfType<AudioManager>(true);

@@ -6,7 +6,7 @@
 // bursts 0.8 s later. Each departure ends by switching the copy off, which hands it back to its pool.
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/BoardHooks.h"
+#include "game/FallingBubble.h"
 #include "game/BubbleCopy.h"
 
 namespace engine {

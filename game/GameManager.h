@@ -17,11 +17,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "foundation/LevelSummary.h"
+#include "foundation/Seam.h"
 #include "foundation/SingletonMono.h"
 #include "game/LevelFields.h"
 #include "game/LevelHooks.h"
@@ -197,14 +199,19 @@ public:
     engine::Routine NextTurnCoroutine(bool delay);
     // Out of shots: the offer of more shots while fewer than four continues were taken, else the fail.
     void PlusBubbleWindowOpen();
-    // Until the game-service wrappers and the popups stand in the scene: an achievement unlocked (its
-    // index), the out-of-shots popup opening with the continues taken so far, and the small "Fail" popup
-    // with the window "fail". Each left empty does nothing.
-    std::function<void(int achievement)> reportAchievement;
-    std::function<void(int moveMoreCount)> openOutOfShots;
-    std::function<void()> openFail;
+    // Out of shots with nothing more to offer: the level is lost, the small "Fail" popup opens and the window
+    // becomes "fail"; the fail popup follows once the banner has left.
+    void OutOfShotsFail();
+    // An achievement unlocked (its index), for the game-service wrappers, which are not in the game yet.
+    Seam<void(int achievement)> reportAchievement{"GameManager.reportAchievement"};
 
     // ---- Tutorials, game modes and the level gate (GameManagerTutorial.cpp) ----
+    // The stored flags that a booster's tutorial was shown, by booster in ItemType order.
+    static constexpr std::array<std::string_view, 4> itemTutorialKeys{"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING",
+                                                                      "TUTORIAL_LASER"};
+    // The stored flag that a bubble kind's tutorial was shown: "TUTORIAL_0_" + base kind (specialNum 0),
+    // "TUTORIAL_1_" + overlay kind (specialNum 1).
+    static std::string BubbleTutorialKey(int specialNum, int kind);
     GameMode* gameMode() const;
     TutorialManager* tutorialManager() const;
     // The start popup has gone: a booster tutorial the level brings, else a special bubble's tutorial,
@@ -220,7 +227,7 @@ public:
     void NextTutorialCheck();
 
     // ---- Level start, reset and exits (GameManagerLevel.cpp, GameManagerReset.cpp) ----
-    // What these reach in the shell, the popups, the events, the analytics and the game services.
+    // What these reach in the analytics and the events, and the start banner that the developer start skips.
     LevelHooks levelHooks;
     engine::RoutineHandle ieDelayReset;  // the reset routine, one at a time
     engine::RoutineHandle ieNextTurn;    // the turn end, stopped by the reset
@@ -273,9 +280,17 @@ public:
     engine::Routine LevelFailCoroutine();
     // A continue paid after a rewarded video.
     void PlusShootBubbleReward();
+    // What a continue pays, however it was bought: its shots and boosters, the level's window again, the
+    // analytics label (none when empty), and one continue more taken.
+    void PayContinue(std::string_view analyticsLabel);
+    // Every button of the level map shows the stored progress again.
+    void RefreshLevelButtons();
+    // The achievement, when the game services are on and it is one (>= 0).
+    void ReportAchievement(int achievement) const;
 
     // ---- Start-up of the game scene, the play-time tick and the developer buttons (GameManagerStartUp.cpp) ----
-    // What the start-up reaches in the outside services, the consent popups and the shell.
+    // What the start-up reaches in the outside services, the consent step, the bonus timers and the panels
+    // of the meta-game.
     StartUpHooks startUpHooks;
     // Set by the game scene when it is the player's: a bare board (tests, the developer start) or a stand-in
     // starts nothing on its own.
@@ -324,6 +339,13 @@ public:
     void SetLevelSummary();
 
 private:
+    // The scene's interface shell (its stand-in on a bare board).
+    UIManager* Shell() const;
+    // Swaps the main window and the level's display at the next full black.
+    void ShowLevelAtFade();
+    void ShowMainAtFade();
+    // The cell box goes at the next full black.
+    void HideCellBoxAtFade();
     void ResetLevel(std::optional<CsvRows> checkedRows);
     // The store of "CLEAR_LEVEL" when this clear raises it.
     void SaveClearLevel();
@@ -336,5 +358,4 @@ private:
     void ItemGaugeBonus();
     engine::Routine ClearBonusBubbles();
     int StarsOfScore() const;
-    void ReportAchievement(int achievement) const;
 };

@@ -25,6 +25,9 @@
 #include "game/TutorialManager.h"
 #include "meta/CollectionManager.h"
 #include "meta/EventManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -94,7 +97,7 @@ bool FirstCopiesHidden(const PoolManager& pools, std::size_t count) {
 }  // namespace
 
 void GameManager::ReportAchievement(int achievement) const {
-    if (useAchievement && achievement >= 0 && reportAchievement) reportAchievement(achievement);
+    if (useAchievement && achievement >= 0) reportAchievement(achievement);
 }
 
 void GameManager::LevelClear() {
@@ -146,8 +149,9 @@ void GameManager::SetEventClear() {
 }
 
 engine::Routine GameManager::LevelClearCoroutine() {
-    CallHook(levelHooks.uiManagerOpenWindow, std::string());
-    CallHook(levelHooks.popupListOpenSmall_Clear);
+    Shell()->OpenWindow({});
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Small(popups->small_Clear);
     ieShowGameClearWindow = {};
     clear = true;
     co_await levelClearDelay;
@@ -213,11 +217,12 @@ int GameManager::StarsOfScore() const {
 void GameManager::ResultCalculate() { starCount = StarsOfScore(); }
 
 engine::Routine GameManager::ShowGameClearWindow(bool /*skipStar*/) {
-    auto smallPopupOpen = [this] { return levelHooks.popupListSmallPopupOpen && levelHooks.popupListSmallPopupOpen(); };
-    while (smallPopupOpen()) co_await levelClearDelay;
+    PopupList* popups = PopupList::Instance();
+    while (popups->currentSmallPopupSetter.Get()) co_await levelClearDelay;
     // canGetReward was taken at the clear, before the clear was stored.
     SaveClearData();
-    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    UIManager* ui = Shell();
+    ui->currentWindow.clear();
     if (canGetReward) {
         int index = 4;  // coins, when the level rewards no booster
         int count = rewardCoin;
@@ -227,13 +232,13 @@ engine::Routine GameManager::ShowGameClearWindow(bool /*skipStar*/) {
                 count = rewardItem[i];
                 break;
             }
-        CallHook(levelHooks.mainButtonManagerOpenPopup_GameReward, index, count);
+        MainButtonManager::Instance()->OpenPopup_GameReward(index, count);
         RewardCollect(false);
     } else {
-        CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_clear));
-        CallHook(levelHooks.popupListOpenFullscreen_Clear);
+        ui->OpenWindow(GlobalDefine::window_clear);
+        popups->OpenPopup_Fullscreen(popups->fullscreen_Clear);
     }
-    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Clear);
+    levelHooks.sdkManagerSendAnalytics_I_Scene_Clear();
     Debug::Log("===== GAME CLEAR : {0} =====", level);
 }
 
@@ -244,11 +249,12 @@ void GameManager::LevelFail() {
 }
 
 engine::Routine GameManager::LevelFailCoroutine() {
-    CallHook(levelHooks.uiManagerSetCurrentWindow, std::string());
+    Shell()->currentWindow.clear();
     co_await levelClearDelay;
     starCount = StarsOfScore();
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_fail));
+    Shell()->OpenWindow(GlobalDefine::window_fail);
     if (audioManager) audioManager->PopupSoundPlay();
-    CallHook(levelHooks.popupListOpenMiddle_Fail);
-    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Fail);
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Game(popups->middle_Fail, false);
+    levelHooks.sdkManagerSendAnalytics_I_Scene_Fail();
 }

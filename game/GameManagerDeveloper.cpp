@@ -11,11 +11,15 @@
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/RewardManager.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PanelRewardSetter.h"
+#include "ui/PopupList.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -31,16 +35,26 @@ std::optional<int> FieldNumber(const engine::InputField* field) {
     return value;
 }
 
-bool Took(const std::function<bool()>& owner) { return owner && owner(); }
-
 }  // namespace
 
 void GameManager::OnTouchBackButton() {
-    const StartUpHooks& h = startUpHooks;
-    if (Took(h.backButtonMiddlePopup) || Took(h.backButtonClearPopup) || Took(h.backButtonPanelReward) ||
-        Took(h.backButtonPanelTrophy) || Took(h.backButtonEventTutorial))
+    // The open thing on top takes the key: a middle popup, then the clear popup, then the reward
+    // panel, then the meta-game's panels not built yet.
+    PopupList* popups = PopupList::Instance();
+    if (auto* middle = dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get())) {
+        middle->BackButton();
         return;
-    if (uiManager) uiManager->BackButton();
+    }
+    if (auto* clearPopup = dynamic_cast<ClearPopupSetter*>(popups->currentClearPopupSetter.Get())) {
+        clearPopup->BackButton();
+        return;
+    }
+    if (PanelRewardSetter* panel = RewardManager::Instance()->currentPanelReward.Get()) {
+        panel->BackButton();
+        return;
+    }
+    if (startUpHooks.backButtonPanelTrophy() || startUpHooks.backButtonEventTutorial()) return;
+    Shell()->BackButton();
 }
 
 void GameManager::OnTouchResetData() {
@@ -63,7 +77,7 @@ void GameManager::OnTouchSetClear() {
     const int cleared = std::min(*number, levelCount);
     Debug::Log("<color=yellow>[Debug] Set Clear : {0}</color>", cleared);
     UserData::SaveData("CLEAR_LEVEL", cleared);
-    CallHook(levelHooks.levelButtonsUpdate);
+    RefreshLevelButtons();
 }
 
 void GameManager::OnTouchPlayLevel() {
@@ -81,10 +95,10 @@ void GameManager::OnTouchSetItem() {
     if (!number || *number < 0) return;
     Debug::Log("<color=yellow>[Debug] Set Item : {0}</color>", *number);
     if (bubbleShooter) std::fill(bubbleShooter->specialBubbleCount.begin(), bubbleShooter->specialBubbleCount.end(), *number);
-    for (int booster = 0; booster < 4; ++booster) UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(booster), *number);
+    for (int booster = 0; booster < 4; ++booster) UserData::SaveData(BubbleShooter::StockKey(booster), *number);
     if (bubbleShooter)
         for (int booster = 0; booster < 4; ++booster) bubbleShooter->SpecialBubbleCountControl(booster, 0);
-    CallHook(levelHooks.uiManagerRefreshMyItems);
+    Shell()->RefreshMyItems();
 }
 
 void GameManager::OnTouchLevelClear() {

@@ -6,16 +6,18 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "foundation/CSVReader.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
-#include "foundation/UserDataHooks.h"
 #include "game/CellMaker.h"
 #include "game/DropBubbleControl.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/PoolManager.h"
 #include "meta/EventManager.h"
+#include "ui/LevelButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -44,11 +46,37 @@ void GameManager::GameStart() {
     Debug::Log("{0}", level);
     inGame = true;
     DelayReset();
-    CallHook(levelHooks.uiManagerCloseMainCanvasAtFade);
-    CallHook(levelHooks.uiManagerBlackOnOff, true);
-    CallHook(levelHooks.uiManagerSlideBoosterBarIn);
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_game_ready));
-    CallHook(levelHooks.sdkManagerSendAnalytics_I_Scene_Play);
+    UIManager* ui = Shell();
+    ShowLevelAtFade();
+    // The level start is fade 1: it does not hand over to the main screen at full black.
+    ui->BlackOnOff(1);
+    ui->SlideBoosterBarIn();
+    ui->OpenWindow(GlobalDefine::window_game_ready);
+    levelHooks.sdkManagerSendAnalytics_I_Scene_Play();
+}
+
+UIManager* GameManager::Shell() const { return uiManager ? uiManager : UIManager::Instance(); }
+
+void GameManager::ShowLevelAtFade() {
+    UIManager* ui = Shell();
+    ui->CloseWindow(ui->mainCanvas.Get());
+    ui->OpenWindow(ui->inGameCanvas.Get());
+}
+
+void GameManager::ShowMainAtFade() {
+    UIManager* ui = Shell();
+    ui->OpenWindow(ui->mainCanvas.Get());
+    ui->CloseWindow(ui->inGameCanvas.Get());
+}
+
+void GameManager::HideCellBoxAtFade() {
+    if (cellMaker) Shell()->CloseWindow(cellMaker->cellBox);
+}
+
+void GameManager::RefreshLevelButtons() {
+    if (!poolManager) return;
+    for (LevelButtonManager* button : poolManager->levelButtonPool)
+        if (button) button->ButtonUpdate();
 }
 
 void GameManager::DelayReset() {
@@ -66,8 +94,8 @@ engine::Routine GameManager::DelayResetCoroutine() {
     // The reset rewrites every cell of the store: it waits for the build and for rows still being added.
     if (CellMaker* maker = cellMaker)
         while (maker->isGridLoading || maker->isLoading) co_await gridLoadingDelay;
-    auto black = [this] { return !levelHooks.uiManagerBlackComplete || levelHooks.uiManagerBlackComplete(); };
-    co_await engine::WaitUntil{black};
+    const UIManager* ui = Shell();
+    co_await engine::WaitUntil{[ui] { return ui->blackComplete; }};
     resetRunning = true;
     Reset();
     resetRunning = false;
@@ -92,7 +120,7 @@ void GameManager::NextLevel() {
     ++level;
     // A new level starts: its clear is booked into what runs now (a retry keeps the level's own).
     EventManager::Instance()->TakeLevelBooking();
-    CallHook(levelHooks.uiManagerLevelScrollPosSet);
+    Shell()->LevelScrollPosSet();
 }
 
 void GameManager::NextLevelEvent(int manualLevel) {
@@ -100,7 +128,7 @@ void GameManager::NextLevelEvent(int manualLevel) {
     CloseClearWindow();
     level = manualLevel;
     EventManager::Instance()->TakeLevelBooking();
-    CallHook(levelHooks.uiManagerLevelScrollPosSet);
+    Shell()->LevelScrollPosSet();
 }
 
 void GameManager::Retry() {
@@ -109,25 +137,28 @@ void GameManager::Retry() {
 }
 
 void GameManager::CloseClearWindow() {
-    CallHook(levelHooks.uiManagerRefreshMyItems);
+    Shell()->RefreshMyItems();
     Debug::Log("currentType : {0} / canGetReward : {1}", TypeName(gameMode()->currentType), canGetReward);
     CloseFailWindow();
 }
 
 void GameManager::CloseFailWindow() {
-    CallHook(levelHooks.uiManagerShowBlackImage);
-    CallHook(levelHooks.uiManagerCloseCellBoxAtFade);
-    CallHook(levelHooks.uiManagerBlackOnOff, false);
+    UIManager* ui = Shell();
+    // The black covers the board before the fade swaps it for the main window.
+    if (engine::Image* black = ui->blackImage.Get()) black->gameObject()->SetActive(true);
+    HideCellBoxAtFade();
+    ui->BlackOnOff(0);
     GameEnd();
-    CallHook(levelHooks.uiManagerOpenMainCanvasAtFade);
-    CallHook(levelHooks.levelButtonsUpdate);
+    ShowMainAtFade();
+    RefreshLevelButtons();
 }
 
 void GameManager::ReturnToMain() {
     GameEnd();
     isGameStarting = false;
-    CallHook(levelHooks.uiManagerCloseCellBoxAtFade);
-    CallHook(levelHooks.uiManagerOpenMainCanvasAtFade);
-    CallHook(levelHooks.uiManagerBlackOnOff, false);
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_main));
+    HideCellBoxAtFade();
+    ShowMainAtFade();
+    UIManager* ui = Shell();
+    ui->BlackOnOff(0);
+    ui->OpenWindow(GlobalDefine::window_main);
 }

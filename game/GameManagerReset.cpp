@@ -21,7 +21,6 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
@@ -59,10 +58,7 @@ std::shared_ptr<engine::Sprite> UISprite(const ResourceManager* resources, std::
     return sprite ? sprite : engine::AtlasRegistry::Current().FindSprite(name);
 }
 
-float CameraSize() {
-    const UIManager* ui = UIManager::Instance();
-    return ui ? ui->defaultCameraSize : 10.4f;
-}
+float CameraSize() { return UIManager::Instance()->defaultCameraSize; }
 
 }  // namespace
 
@@ -72,7 +68,9 @@ void GameManager::Reset(CsvRows checkedRows) { ResetLevel(std::move(checkedRows)
 
 void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
     if (showLog) Debug::Log("");
-    CallHook(levelHooks.uiManagerClearBlackComplete);
+    UIManager* ui = Shell();
+    // The next reset waits for the next fade.
+    ui->blackComplete = false;
     GameEnd();
     if (bubbleShooter) bubbleShooter->SetIdle();
 
@@ -118,10 +116,10 @@ void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
     ChangePixelLevelBackground();
     if (UserData* user = UserData::Instance()) user->SaveUsedInfo_Level(level, kReserveDays);
     // The top bar names the level now loaded and shows its marks.
-    if (engine::Text* label = uiManager ? uiManager->inGameLevelLabel.Get() : nullptr) label->text = levelLabel;
-    CallHook(levelHooks.uiManagerLevelScrollPosSet);
+    if (engine::Text* label = ui->inGameLevelLabel.Get()) label->text = levelLabel;
+    ui->LevelScrollPosSet();
 
-    CallHook(levelHooks.uiManagerResolutionSet);
+    ui->ResolutionSet();
     if (cellMaker) cellMaker->SetCellBoxPosition(gridSizeX);
 
     ShowAll(tutorialHand, false);
@@ -165,8 +163,8 @@ void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
     }
 
     ResetShooter(shooterFields);
-    CallHook(levelHooks.uiManagerSlidePlusShotsOut);
-    CallHook(levelHooks.uiManagerSlideBoosterBarIn);
+    if (bubbleShooter) bubbleShooter->SlidePlusButton(false);
+    ui->SlideBoosterBarIn();
 
     StopItemGaugeUp();
     for (std::size_t i = 0; i < itemGaugeValue.size(); ++i) {
@@ -187,7 +185,7 @@ void GameManager::ResetLevel(std::optional<CsvRows> checkedRows) {
         }
     } else {
         Debug::Log("<color=yellow>Start Popup</color>");
-        CallHook(levelHooks.popupListOpenSmall_Start);
+        levelHooks.popupListOpenSmall_Start();
     }
     inGame = true;
 }
@@ -249,5 +247,5 @@ void GameManager::ChangePixelLevelBackground() {
     Debug::Log("New Background Index : {0}", currentBgIndex);
     UserData::SaveData(played, true);
     UserData::SaveData("BG_INDEX", currentBgIndex);
-    CallHook(levelHooks.uiManagerSetBackgroundImage, currentBgIndex);
+    Shell()->SetBackgroundImage(currentBgIndex);
 }

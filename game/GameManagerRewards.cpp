@@ -9,20 +9,21 @@
 #include "foundation/SaturatingAdd.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/AchievementThresholds.h"
 #include "game/BubbleShooter.h"
 #include "game/BubbleTypes.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "game/Offers.h"
 #include "game/TutorialManager.h"
+#include "ui/CoinButtonSetter.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 constexpr AchievementSteps<8> kTotalStars{{{10, 85}, {100, 86}, {500, 87}, {1000, 88}, {2000, 89}, {3000, 90}, {5000, 91}, {10000, 92}}};
-constexpr int kContinueShots = 5;
-// A continue pays its shots and, the more continues were taken before it, more boosters.
-constexpr std::array<ItemType, 3> kContinueBoosters{ItemType::lightning, ItemType::laser, ItemType::bomb};
 
 std::string StarKey(int level) { return "CLEAR_STAR_COUNT_" + std::to_string(level); }
 
@@ -70,20 +71,23 @@ void GameManager::CoinUp(int addCount) {
     const int coins = std::max(0, SaturatingAdd(coin, addCount));
     Debug::Log("[{0}] : {1} + {2} = {3}", "Coin", coin, addCount, coins);
     coin = coins;
-    CallHook(levelHooks.coinButtonRefreshCoin);
+    CoinButtonSetter::RefreshTopBar();
     UserData::SaveData("COIN", coin);
 }
 
-void GameManager::PlusShootBubbleReward() {
+void GameManager::PayContinue(std::string_view analyticsLabel) {
     if (BubbleShooter* shooter = bubbleShooter) {
-        shooter->leftBubbleCount += kContinueShots;
-        if (shooter->leftBubbleCountLabel) shooter->leftBubbleCountLabel->text = std::to_string(shooter->leftBubbleCount);
-        for (int i = 0; i < moveMoreCount && i < static_cast<int>(kContinueBoosters.size()); ++i)
-            shooter->SpecialBubbleCountControl(static_cast<int>(kContinueBoosters[static_cast<std::size_t>(i)]), 1);
+        shooter->AddShots(Offers::continueShots);
+        for (ItemType booster : Offers::ContinueBoosters(moveMoreCount)) shooter->SpecialBubbleCountControl(static_cast<int>(booster), 1);
     }
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_in_game));
-    if (moveMoreCount >= 0 && moveMoreCount < static_cast<int>(GlobalDefine::extraBubbleLog.size()))
-        CallHook(levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore, GlobalDefine::extraBubbleLog[static_cast<std::size_t>(moveMoreCount)]);
-    CallHook(levelHooks.popupListCloseMiddlePopup);
+    Shell()->OpenWindow(GlobalDefine::window_in_game);
+    if (!analyticsLabel.empty()) levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore(analyticsLabel);
     ++moveMoreCount;
+}
+
+void GameManager::PlusShootBubbleReward() {
+    // The out-of-shots popup that offered the video goes.
+    if (auto* offer = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get())) offer->PopupClose();
+    const bool logged = moveMoreCount >= 0 && moveMoreCount < static_cast<int>(GlobalDefine::extraBubbleLog.size());
+    PayContinue(logged ? GlobalDefine::extraBubbleLog[static_cast<std::size_t>(moveMoreCount)] : std::string_view());
 }

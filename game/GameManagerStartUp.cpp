@@ -9,7 +9,9 @@
 #include "editor/EditorStatic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
@@ -18,7 +20,7 @@
 #include "foundation/GlobalDefine.h"
 #include "foundation/SaturatingAdd.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
+#include "foundation/VersionManager.h"
 #include "game/CellMaker.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
@@ -26,8 +28,10 @@
 #include "game/PoolManager.h"
 #include "game/PopTimeLog.h"
 #include "game/ResourceManager.h"
+#include "ui/CoinButtonSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/NotchScreen.h"
+#include "ui/PopupList.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -36,14 +40,12 @@ constexpr int kFrameRate = 60;
 constexpr float kCanvasHeight = 1280;
 constexpr int kFullStore = 64;
 constexpr int kDefaultCoins = 3;
-constexpr const char* kBackgroundFolder = "Prefabs/Background";
 // Bubble tutorials: the first bubble kinds, and the overlay kinds of the second set. The combined overlays
 // 15 to 22 have no tutorial of their own.
 constexpr int kBubbleTutorials0 = 5;
 constexpr int kBubbleTutorials1 = 30;
 constexpr int kCombinedOverlayFirst = 15;
 constexpr int kCombinedOverlayLast = 22;
-constexpr const char* kBoosterTutorials[] = {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"};
 
 std::string TodayYyyyMmDd() {
     if (!engine::Engine::HasCurrent()) return "-1";
@@ -53,8 +55,8 @@ std::string TodayYyyyMmDd() {
     return text;
 }
 
-void MarkTutorialsSeen(const std::string& prefix, int first, int last) {
-    for (int n = first; n <= last; ++n) UserData::SaveData(prefix + std::to_string(n), true);
+void MarkTutorialsSeen(int specialNum, int first, int last) {
+    for (int n = first; n <= last; ++n) UserData::SaveData(GameManager::BubbleTutorialKey(specialNum, n), true);
 }
 
 }  // namespace
@@ -75,15 +77,15 @@ void GameManager::Start() {
 
     // A test play in the editor stops for tutorials only when the author switched them on.
     if ((CSVReader::isLevelEditor && !EditorStatic::editorTutorialOn) || itemUnlimited) {
-        for (const char* key : kBoosterTutorials) UserData::SaveData(key, true);
-        MarkTutorialsSeen("TUTORIAL_0_", 0, kBubbleTutorials0 - 1);
-        MarkTutorialsSeen("TUTORIAL_1_", 0, kBubbleTutorials1 - 1);
+        for (std::string_view key : itemTutorialKeys) UserData::SaveData(key, true);
+        MarkTutorialsSeen(0, 0, kBubbleTutorials0 - 1);
+        MarkTutorialsSeen(1, 0, kBubbleTutorials1 - 1);
     } else {
-        MarkTutorialsSeen("TUTORIAL_1_", kCombinedOverlayFirst, kCombinedOverlayLast);
+        MarkTutorialsSeen(1, kCombinedOverlayFirst, kCombinedOverlayLast);
     }
 
     UserData::AddCount("SESSION_TIME", 1);
-    CallHook(levelHooks.coinButtonRefreshCoin);
+    CoinButtonSetter::RefreshTopBar();
 
     if (poolManager)
         for (auto& group : poolManager->webCellControlPool) group.clear();
@@ -92,7 +94,7 @@ void GameManager::Start() {
     SetLevelSummary();
     // The level-map buttons are refreshed once the level count and summary are known: before, every level
     // would show locked.
-    CallHook(levelHooks.levelButtonsUpdate);
+    RefreshLevelButtons();
 
     if (resourceManager) resourceManager->Initialize();
     if (uiManager) {
@@ -109,33 +111,35 @@ void GameManager::Initialize() {
     abTestGroup = LevelLoader::ABTestInit({activateABTest, abTestMax, abTestPercentA, abTestPercentB});
 
     ReadStoredValues();
-    CallHook(levelHooks.uiManagerSetBackgroundImage, currentBgIndex);
+    Shell()->SetBackgroundImage(currentBgIndex);
     CSVReader::levelFolder = LevelLoader::LevelFolderFor(abTestGroup, activateABTest);
+    // One finger aims: a second touch must not move the aim.
+    engine::Input::SetMultiTouchEnabled(false);
 
     firstInstallDate = UserData::LoadData("FIRST_INSTALL_DATE", "-1");
     if (firstInstallDate == "-1") {
         firstInstallDate = TodayYyyyMmDd();
         UserData::SaveData("FIRST_INSTALL_DATE", firstInstallDate);
     }
-    CallHook(startUpHooks.sdkManagerSetInstallDate, firstInstallDate);
+    startUpHooks.sdkManagerSetInstallDate(firstInstallDate);
 
     LevelLoader::LevelInitialize();
-    useAchievement = startUpHooks.gameServiceUseAchievement && startUpHooks.gameServiceUseAchievement();
+    useAchievement = startUpHooks.gameServiceUseAchievement();
     if (cellMaker) cellMaker->isLoading = true;
     if (uiManager && uiManager->mainCanvas) uiManager->mainCanvas->SetActive(true);
     gridSizeX = gridSizeY = kFullStore;
 
-    CallHook(levelHooks.uiManagerResolutionSet);
+    Shell()->ResolutionSet();
     if (cellManager) cellManager->Initialize();
 
-    CallHook(startUpHooks.basicAnalyticsInitialize);
-    CallHook(startUpHooks.sdkManagerInitialize);
+    startUpHooks.basicAnalyticsInitialize();
+    startUpHooks.sdkManagerInitialize();
     if (languageManager) languageManager->Initialize();
-    CallHook(startUpHooks.pushManagerInitialize);
+    startUpHooks.pushManagerInitialize();
 }
 
 void GameManager::ReadStoredValues() {
-    lastBgIndex = std::max(engine::Resources::CountInFolder(kBackgroundFolder) - 1, 0);
+    lastBgIndex = std::max(engine::Templates::CountInFolder(std::string(GlobalDefine::resBackgroundFolder)) - 1, 0);
     // A stored index from a build with more backgrounds, or a damaged one, falls back into the range.
     currentBgIndex = std::clamp(UserData::LoadData("BG_INDEX", 0), 0, lastBgIndex);
     coin = UserData::LoadCount("COIN", kDefaultCoins);
@@ -169,8 +173,7 @@ engine::Routine GameManager::DelayStart() {
     Debug::Log("<color=#EC46EB>Level Count : {0}</color>", levelCount);
     Debug::Log("<color=#EC46EB>Background Count : {0}</color>", lastBgIndex);
     if (activateABTest) Debug::Log("<color=#EC46EB>Test Group : {0}</color>", abTestGroup);
-    if (startUpHooks.versionManagerLogCurrentVersion) startUpHooks.versionManagerLogCurrentVersion();
-    else Debug::Log("Version : {0}", engine::Application::version());
+    VersionManager::Instance()->LogCurrentVersion();
     DeviceLocaleCheck();
     if (uiManager) uiManager->TimePause(false);
 }
@@ -182,17 +185,17 @@ void GameManager::DeviceLocaleCheck() {
     }
     const std::string region = engine::Device::Region();
     Debug::Log("{0}", region);
-    // A consent popup that is not in the game cannot be answered: the start-up must not wait for it.
-    if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && startUpHooks.popupListOpenAgree_KO) {
-        startUpHooks.popupListOpenAgree_KO();
-        // Asked for as a window change: the splash's change to "main", still settling, must not land over it.
-        CallHook(levelHooks.uiManagerOpenWindow, std::string("gdpr_ko"));
+    // Each window change is asked for, not set: the splash's change to "main", still settling, must not land
+    // over the consent popup.
+    PopupList* popups = PopupList::Instance();
+    if (region == "KR" && !UserData::LoadData("AGREEMENT_KO", false) && popups) {
+        popups->OpenPopup_Agree(popups->agree_GDPR_KO);
+        Shell()->OpenWindow("gdpr_ko");
         return;
     }
-    const bool consentRegion = UIManager::GDPRCheck(region);
-    if (region != "KR" && consentRegion && !UserData::LoadData("AGREEMENT_EU", false) && startUpHooks.popupListOpenAgree_EU) {
-        startUpHooks.popupListOpenAgree_EU();
-        CallHook(levelHooks.uiManagerOpenWindow, std::string("gdpr_eu"));
+    if (region != "KR" && UIManager::GDPRCheck(region) && !UserData::LoadData("AGREEMENT_EU", false) && popups) {
+        popups->OpenPopup_Agree(popups->agree_GDPR_EU);
+        Shell()->OpenWindow("gdpr_eu");
         return;
     }
     ShowConsentView();
@@ -204,7 +207,7 @@ void GameManager::ShowConsentView() {
 }
 
 void GameManager::SDKInit() {
-    CallHook(levelHooks.uiManagerOpenWindow, std::string(GlobalDefine::window_main));
+    Shell()->OpenWindow(GlobalDefine::window_main);
     StopCoroutine(ieSDKInit);
     ieSDKInit = StartCoroutine(SDKInitCoroutine());
 }
@@ -225,8 +228,8 @@ engine::Routine GameManager::SDKInitCoroutine() {
         // A new player lands in level 1, not on the main screen.
         GameStart();
     }
-    CallHook(startUpHooks.sdkManagerSDKStart, true);
-    CallHook(startUpHooks.gameServiceActivate);
+    startUpHooks.sdkManagerSDKStart(true);
+    startUpHooks.gameServiceActivate();
 }
 
 engine::Routine GameManager::PlayTimeUpdate() {
@@ -240,4 +243,4 @@ engine::Routine GameManager::PlayTimeUpdate() {
     }
 }
 
-void GameManager::AchievementOpen() { CallHook(startUpHooks.gameServiceAchievementUI); }
+void GameManager::AchievementOpen() { startUpHooks.gameServiceAchievementUI(); }

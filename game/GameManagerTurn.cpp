@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "foundation/Debug.h"
+#include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/AchievementThresholds.h"
 #include "game/BubbleShooter.h"
@@ -19,13 +20,16 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/OverlayRules.h"
+#include "game/Offers.h"
 #include "game/PoolManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 constexpr int kBombCount = 6;  // bubbles a glue or colour bomb reaches
 constexpr int kColorCount = 6;
-constexpr int kContinues = 4;  // out-of-shots offers before the level fails
 
 constexpr AchievementSteps<4> kPopAtOnce{{{5, 45}, {10, 46}, {20, 47}, {30, 48}}};
 constexpr AchievementSteps<9> kPopTotal{{{100, 49},
@@ -139,11 +143,6 @@ bool BombsAndUfos(PoolManager& pools) {
     return ufos;
 }
 
-void FailOutOfShots(GameManager& game) {
-    game.inGame = false;
-    if (game.openFail) game.openFail();
-}
-
 }  // namespace
 
 void GameManager::NextTurn(bool delay) {
@@ -154,12 +153,9 @@ void GameManager::NextTurn(bool delay) {
     if (board) board->landingCloudPopCount = 0;
     ieNextTurn = StartCoroutine(NextTurnCoroutine(delay));
 
-    auto report = [this](int achievement) {
-        if (useAchievement && achievement >= 0 && reportAchievement) reportAchievement(achievement);
-    };
-    report(AchievementFor(popped, kPopAtOnce));
+    ReportAchievement(AchievementFor(popped, kPopAtOnce));
     const int total = UserData::AddCount("TOTAL_POP", popped);
-    report(AchievementFor(total, kPopTotal));
+    ReportAchievement(AchievementFor(total, kPopTotal));
 }
 
 engine::Routine GameManager::NextTurnCoroutine(bool delay) {
@@ -211,7 +207,7 @@ engine::Routine GameManager::NextTurnCoroutine(bool delay) {
         // Out of shots. A clearing last shot has won the level: there is nothing to offer or fail.
         if (shooter->leftBubbleCount < 1 && !clear) {
             if (plusBubble)
-                FailOutOfShots(*this);
+                OutOfShotsFail();
             else
                 PlusBubbleWindowOpen();
         }
@@ -221,9 +217,16 @@ engine::Routine GameManager::NextTurnCoroutine(bool delay) {
 
 void GameManager::PlusBubbleWindowOpen() {
     if (clear) return;
-    if (moveMoreCount < kContinues) {
-        if (openOutOfShots) openOutOfShots(moveMoreCount);
+    if (moveMoreCount < Offers::continueOffers) {
+        MainButtonManager::Instance()->OpenPopup_OutOfShots(moveMoreCount);
         return;
     }
-    FailOutOfShots(*this);
+    OutOfShotsFail();
+}
+
+void GameManager::OutOfShotsFail() {
+    inGame = false;
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Small(popups->small_Fail);
+    Shell()->OpenWindow(GlobalDefine::window_fail);
 }

@@ -9,19 +9,19 @@
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/BubbleShooter.h"
 #include "game/BubbleTypes.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 constexpr int kBoosterCount = 4;
-// By booster, in ItemType order: the flag that its tutorial was shown, and the window of its tutorial.
-constexpr std::array<std::string_view, kBoosterCount> kItemTutorialKeys{"TUTORIAL_BOMB", "TUTORIAL_RAINBOW",
-                                                                        "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"};
+// By booster, in ItemType order: the window of its tutorial.
 constexpr std::array<std::string_view, kBoosterCount> kItemTutorialWindows{"tutorial_bomb", "tutorial_rainbow",
                                                                            "tutorial_lightning", "tutorial_laser"};
 // The first levels each have a hint box of their own.
@@ -31,10 +31,7 @@ constexpr int kOverlayTutorial = 1;
 
 bool IsBooster(int booster) { return booster >= 0 && booster < kBoosterCount; }
 
-// "TUTORIAL_0_" + base kind, "TUTORIAL_1_" + overlay kind.
-std::string BubbleTutorialKey(int specialNum, int kind) {
-    return "TUTORIAL_" + std::to_string(specialNum) + "_" + std::to_string(kind);
-}
+std::string BubbleTutorialKey(int specialNum, int kind) { return GameManager::BubbleTutorialKey(specialNum, kind); }
 
 bool BubbleTutorialSeen(int specialNum, int kind) { return UserData::LoadData(BubbleTutorialKey(specialNum, kind), false); }
 
@@ -51,6 +48,10 @@ void SetShootAble(BubbleShooter* shooter, bool able) {
 
 }  // namespace
 
+std::string GameManager::BubbleTutorialKey(int specialNum, int kind) {
+    return "TUTORIAL_" + std::to_string(specialNum) + "_" + std::to_string(kind);
+}
+
 GameMode* GameManager::gameMode() const { return GameMode::Instance(); }
 
 TutorialManager* GameManager::tutorialManager() const { return TutorialManager::Instance(); }
@@ -62,7 +63,7 @@ void GameManager::TutorialOpen() {
         SetShootAble(bubbleShooter, false);
         return;
     }
-    CallHook(tutorialManager()->hooks.uiManagerOpenWindow, std::string(GlobalDefine::window_in_game));
+    Shell()->OpenWindow(GlobalDefine::window_in_game);
     SetShootAble(bubbleShooter, true);
 }
 
@@ -75,16 +76,15 @@ bool GameManager::ItemTutorialCheck() {
     // One booster tutorial a level: the first booster it offers that the player has not been shown.
     for (int booster = 0; booster < kBoosterCount; ++booster) {
         const auto at = static_cast<std::size_t>(booster);
-        if (!itemUseAble[at] || UserData::LoadData(kItemTutorialKeys[at], false)) continue;
+        if (!itemUseAble[at] || UserData::LoadData(itemTutorialKeys[at], false)) continue;
         // Stored at once: a tutorial that opened is never offered again, even if the level is left.
-        UserData::SaveData(kItemTutorialKeys[at], true);
+        UserData::SaveData(itemTutorialKeys[at], true);
         itemTutorialNum = booster;
         if (audioManager) audioManager->PopupSoundPlay();
-        TutorialHooks& hooks = tutorialManager()->hooks;
-        CallHook(hooks.popupListOpenPopup_Tutorial_Item, booster);
+        PopupList::Instance()->OpenPopup_Tutorial_Item(booster);
         Show(tutorialHand[at]);
         Show(itemTutorialCounter[at]);
-        CallHook(hooks.uiManagerOpenWindow, std::string(kItemTutorialWindows[at]));
+        Shell()->OpenWindow(kItemTutorialWindows[at]);
         // For the rest of the level the booster is free; its gauge shows it full.
         ItemGaugeUp(booster, 1);
         return true;
@@ -95,13 +95,12 @@ bool GameManager::ItemTutorialCheck() {
 bool GameManager::BubbleTutorialCheck() {
     specialNum = -1;
     tutorialNum = -1;
-    TutorialHooks& hooks = tutorialManager()->hooks;
     // The base kinds come first: one new kind's tutorial a level, the others wait for a later level.
     for (int kind : usedSpecialNum_0) {
         if (BubbleTutorialSeen(kBaseTutorial, kind)) continue;
         specialNum = kBaseTutorial;
         tutorialNum = kind;
-        CallHook(hooks.mainButtonManagerOpenPopup_TutorialBubble_0, kind);
+        MainButtonManager::Instance()->OpenPopup_TutorialBubble_0(kind);
         return true;
     }
     for (int kind : usedSpecialNum_1) {
@@ -112,7 +111,7 @@ bool GameManager::BubbleTutorialCheck() {
         if (BubbleTutorialSeen(kOverlayTutorial, tutorial)) continue;
         specialNum = kOverlayTutorial;
         tutorialNum = tutorial;
-        CallHook(hooks.mainButtonManagerOpenPopup_TutorialBubble_1, tutorial);
+        MainButtonManager::Instance()->OpenPopup_TutorialBubble_1(tutorial);
         return true;
     }
     return false;
@@ -121,7 +120,8 @@ bool GameManager::BubbleTutorialCheck() {
 void GameManager::ItemTutorialSplash() {
     SetShootAble(bubbleShooter, false);
     if (IsBooster(itemTutorialNum)) Show(tutorialHand[static_cast<std::size_t>(itemTutorialNum)]);
-    CallHook(tutorialManager()->hooks.popupListOpenSmall_Unlimited);
+    PopupList* popups = PopupList::Instance();
+    popups->OpenPopup_Small(popups->small_Unlimited);
 }
 
 void GameManager::TutorialShowed() {
@@ -137,12 +137,11 @@ void GameManager::TutorialShowed() {
 }
 
 void GameManager::NextTutorialCheck() {
-    TutorialHooks& hooks = tutorialManager()->hooks;
     if (IsBooster(itemTutorialNum)) {
-        CallHook(hooks.uiManagerOpenWindow, std::string(kItemTutorialWindows[static_cast<std::size_t>(itemTutorialNum)]));
+        Shell()->OpenWindow(kItemTutorialWindows[static_cast<std::size_t>(itemTutorialNum)]);
         SetShootAble(bubbleShooter, false);
         return;
     }
-    CallHook(hooks.uiManagerOpenWindow, std::string(GlobalDefine::window_in_game));
+    Shell()->OpenWindow(GlobalDefine::window_in_game);
     SetShootAble(bubbleShooter, true);
 }

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/Debug.h"
-#include "foundation/UserDataHooks.h"
 #include "game/GameThemes.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void GameMode::ChangeMode(int newType) {
 
 void GameMode::ChangeScene(SceneType newType) { currentScene = newType; }
 
-void GameMode::OpenWindow_PerGameType() { CallHook(hooks.uiManagerOpenWindow, std::string(HomeWindow(currentType))); }
+void GameMode::OpenWindow_PerGameType() { UIManager::Instance()->OpenWindow(HomeWindow(currentType)); }
 
 void GameMode::RefreshLocalizedText() {
     // The lists are filled when the language is set; before that the title stays empty.

@@ -8,9 +8,8 @@
 
 #include "engine/core/Math.h"
 #include "foundation/SingletonMono.h"
-#include "game/GameModeHooks.h"
 #include "game/GameType.h"
-#include "ui/LanguageManagerHooks.h"
+#include "ui/LocalizedTextLists.h"
 
 namespace engine {
 class Transform;
@@ -24,7 +23,6 @@ public:
 
     std::vector<engine::Transform*> deactiveChilds;  // parents whose children are hidden at the scene start
     engine::Vector2 calendarSlotOffset{0, 0};         // set by the screen fit, read by the calendar grid
-    GameModeHooks hooks;
 
     void Start() override;
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/GameModeHooks.h"
 #include "game/GameThemes.h"
+#include "meta/EventTypes.h"
 
 namespace engine {
 class GameObject;

@@ -13,6 +13,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
+#include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
 #include "game/CellStore.h"
@@ -148,7 +149,7 @@ void LevelLoader::ApplyLevelCountSwitches(int levelCount, bool allLevelOpen, boo
     const bool editor = CSVReader::isLevelEditor;
     if (editor || allLevelOpen) UserData::SaveData("CLEAR_LEVEL", levelCount);
     if (editor || itemUnlimited) {
-        for (int i = 0; i < 4; ++i) UserData::SaveData("SPECIAL_BUBBLE_ITEMCOUNT_" + std::to_string(i), 99);
+        for (int i = 0; i < 4; ++i) UserData::SaveData(BubbleShooter::StockKey(i), 99);
     }
 }
 

@@ -6,8 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "foundation/Format.h"
+#include "game/GameManager.h"
 
-bool PopTimeLog::Measuring() const { return showPopTimeUI && showPopTimeUI(); }
+bool PopTimeLog::Measuring() const { return GameManager::Instance()->showPopTimeUI; }
 
 void PopTimeLog::Initialize() {
     if (popTimeUI) popTimeUI->SetActive(Measuring());
@@ -31,5 +32,5 @@ void PopTimeLog::LogPopTime() {
     const double framesPerSecond = popTime_Average > 0 ? second / popTime_Average : 0.0;
     if (popTimeText)
         popTimeText->text =
-            Format(textFormat, popCount ? popCount() : 0, oneTimePopCount, popTime, popTime_Average, framesPerSecond);
+            Format(textFormat, GameManager::Instance()->popCount, oneTimePopCount, popTime, popTime_Average, framesPerSecond);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A developer overlay that measures how long a shot's pops take: from the landing to the end of the pop
 // routine, with the rings popped in that shot, the average per ring and the rate it amounts to. The ring
-// count is kept even while the overlay is off, because the pop routine picks its waits by it.
+// count is kept even while the overlay is off, because the pop routine picks its waits by it. The game
+// manager's developer switch turns it on; it shows the manager's hits since the last turn end.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -21,10 +21,6 @@ public:
     static constexpr std::string_view textFormat =
         "Total Pop Count : {0}\nOne Time Pop Count : {1}\nTotal Pop Time : {2:0.0000} ms\nAverage Pop Time : "
         "{3:0.0000} ms\nFPS : {4:0.0}";
-
-    // What the overlay reads of the game manager: its developer switch and the hits since the last turn end.
-    std::function<bool()> showPopTimeUI;
-    std::function<int()> popCount;
 
     engine::GameObject* popTimeUI = nullptr;  // the overlay, shown only with the developer switch
     engine::Text* popTimeText = nullptr;

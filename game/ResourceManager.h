@@ -35,6 +35,7 @@ public:
     const engine::SpriteAtlas* atlasBubble = nullptr;
     const engine::SpriteAtlas* atlasUI = nullptr;
     std::string blackHole;  // template path of the marker a black-hole cell shows
+    std::string outLine;    // template path of the ring a booster's preview puts on a cell
 
     SpriteTable cellTexCurrent_Bubble;     // bubbles by colour
     SpriteTable cellTexCurrent_Duet;       // duet halves by colour

@@ -1,45 +1,37 @@
 #pragma once
-// The calls the game scene's start-up makes into the outside services, the consent popups and the platform,
-// none of which stand in the game scene yet. Each member names its target and is empty until the scene fills
-// it; an empty member does nothing (a query answers as noted). When a target lands, the start-up calls it
-// directly and the member goes.
-#include <functional>
+// The calls the game scene's start-up makes into the outside services, the consent step and the
+// meta-game's panels, none of which stand in the game scene yet. Each member names its target; an
+// unfilled one does nothing (a query answers as noted). When a target lands, the start-up calls it directly
+// and the member goes.
 #include <string>
+
+#include "foundation/Seam.h"
 
 struct StartUpHooks {
     // ---- Outside services, in the order the start-up initialises them ----
     // BasicAnalyticsManager.Initialize, SDKManager.Initialize, PushManager.Initialize.
-    std::function<void()> basicAnalyticsInitialize;
-    std::function<void()> sdkManagerInitialize;
-    std::function<void()> pushManagerInitialize;
+    Seam<void()> basicAnalyticsInitialize{"GameManager.startUpHooks.basicAnalyticsInitialize"};
+    Seam<void()> sdkManagerInitialize{"GameManager.startUpHooks.sdkManagerInitialize"};
+    Seam<void()> pushManagerInitialize{"GameManager.startUpHooks.pushManagerInitialize"};
     // SDKManager.SetInstallDate("yyyyMMdd").
-    std::function<void(const std::string& date)> sdkManagerSetInstallDate;
-    // AndroidGameServiceManager.useAchievement. Empty: false.
-    std::function<bool()> gameServiceUseAchievement;
+    Seam<void(const std::string& date)> sdkManagerSetInstallDate{"GameManager.startUpHooks.sdkManagerSetInstallDate"};
+    // AndroidGameServiceManager.useAchievement. Unfilled: false.
+    Seam<bool()> gameServiceUseAchievement{"GameManager.startUpHooks.gameServiceUseAchievement"};
     // SDKManager.SDKStart(true), then AndroidGameServiceManager.StartGameServiceActivate.
-    std::function<void(bool)> sdkManagerSDKStart;
-    std::function<void()> gameServiceActivate;
+    Seam<void(bool)> sdkManagerSDKStart{"GameManager.startUpHooks.sdkManagerSDKStart"};
+    Seam<void()> gameServiceActivate{"GameManager.startUpHooks.gameServiceActivate"};
     // AndroidGameServiceManager.OnGameServiceAchievementUI.
-    std::function<void()> gameServiceAchievementUI;
+    Seam<void()> gameServiceAchievementUI{"GameManager.startUpHooks.gameServiceAchievementUI"};
 
     // ---- Consent ----
-    // PopupList.OpenPopup_Agree(agree_GDPR_KO / agree_GDPR_EU); its button goes on with the start-up. Empty:
-    // there is no popup to wait for, so the start-up goes on at once.
-    std::function<void()> popupListOpenAgree_KO;
-    std::function<void()> popupListOpenAgree_EU;
-    // TrackingConsentManager.ShowConsentView: records the consent, then calls GameManager.SDKInit. Empty:
+    // TrackingConsentManager.ShowConsentView: records the consent, then calls GameManager.SDKInit. Unfilled:
     // SDKInit at once.
-    std::function<void()> trackingConsentShowConsentView;
+    Seam<void()> trackingConsentShowConsentView{"GameManager.startUpHooks.trackingConsentShowConsentView"};
 
-    // ---- The interface shell ----
-    // The back key's owners before the shell: the open middle popup, the clear popup, the reward panel, the
-    // trophy panel and an event tutorial, in that order; each answers whether it took the key. Empty: not
-    // open (false).
-    std::function<bool()> backButtonMiddlePopup;
-    std::function<bool()> backButtonClearPopup;
-    std::function<bool()> backButtonPanelReward;
-    std::function<bool()> backButtonPanelTrophy;
-    std::function<bool()> backButtonEventTutorial;
-    // VersionManager.LogCurrentVersion.
-    std::function<void()> versionManagerLogCurrentVersion;
+    // ---- The back key's owners that are not in the game yet ----
+    // The trophy panel (PanelTrophySetter.BackButton) and an event tutorial (EventTutorialSetter.BackButton),
+    // in that order after the middle popup, the clear popup and the reward panel; each answers whether it
+    // took the key. Unfilled: not open (false).
+    Seam<bool()> backButtonPanelTrophy{"GameManager.startUpHooks.backButtonPanelTrophy"};
+    Seam<bool()> backButtonEventTutorial{"GameManager.startUpHooks.backButtonEventTutorial"};
 };

@@ -1,7 +1,6 @@
 #include "game/TitleManager.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -12,16 +11,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Debug.h"
+#include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "ui/ScreenPixels.h"
+#include "ui/ScreenRatio.h"
 
 namespace {
 
 constexpr int kFrameRate = 60;
 
-// The ratio as the fit compares it: four decimals, halves to even.
-float RoundTo4(float ratio) { return static_cast<float>(std::nearbyint(static_cast<double>(ratio) * 10000.0) / 10000.0); }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ TitleManager::Fit TitleManager::FitFor(float width, float height) {
     Fit fit;
     if (width <= 0 || height <= 0) return fit;  // nothing to measure (a minimised window): keep scale 1
     const float ratio = height / width;
-    const float ratio4 = RoundTo4(ratio);
+    const float ratio4 = ScreenRatio::Round4(ratio);
     const float scale = kWideRatio / ratio;
     fit.phone = ratio4 >= kPhoneRatio;
     if (fit.phone) {
@@ -43,11 +42,7 @@ TitleManager::Fit TitleManager::FitFor(float width, float height) {
     return fit;
 }
 
-std::string TitleManager::BackgroundTemplate(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, "Prefabs/Background/Background_Game_%03d", index);
-    return name;
-}
+std::string TitleManager::BackgroundTemplate(int index) { return Format(GlobalDefine::resBackground, index); }
 
 void TitleManager::Awake() {
     if (splash) splash->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/BubbleShooter.h"
 #include "game/CellManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ void TutorialGuide::DrawGuideLine() {
         if (const engine::RaycastHit2D wall = Cast(*guideLineTransform[i], lineReflectWallLayer))
             guideLineTransform[i + 1]->SetPosition({wall.point.x, wall.point.y, guideLineTransform[i + 1]->position().z});
 
-    const float cameraSize =
-        cellManager && cellManager->hooks.defaultCameraSize ? cellManager->hooks.defaultCameraSize() : kReferenceCameraSize;
+    const float cameraSize = UIManager::Instance()->defaultCameraSize;
     int firstCount = 0;
     int laterCount = 0;
     for (std::size_t i = 0; i < guideLineTransform.size(); ++i) {

@@ -10,10 +10,11 @@
 #include "foundation/EventDefine.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
-#include "foundation/UserDataHooks.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "meta/EventManager.h"
+#include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void TutorialManager::PlayGame(int level) {
         if (std::ranges::find(kRatingPlayCounts, gameManager.playCount) != std::end(kRatingPlayCounts)) {
             // The count moves on, so the next tap plays.
             ++gameManager.playCount;
-            CallHook(hooks.mainButtonManagerOpenPopup_RateUs);
+            MainButtonManager::Instance()->OpenPopup_RateUs();
             return;
         }
     }
@@ -66,10 +67,12 @@ void TutorialManager::PlayGame(int level) {
 void TutorialManager::RealPlay(int level) {
     // The level's clear is booked into what it is started for now.
     EventManager::Instance()->TakeLevelBooking();
-    GameManager::Instance()->level = level;
-    CallHook(hooks.uiManagerSetCurrentWindow, std::string());
-    CallHook(hooks.gameManagerGameStart);
-    CallHook(hooks.uiManagerTimePause, false);
+    GameManager* game = GameManager::Instance();
+    game->level = level;
+    UIManager* ui = UIManager::Instance();
+    ui->currentWindow.clear();
+    game->GameStart();
+    ui->TimePause(false);
 }
 
 bool TutorialManager::TutorialCleared() const { return UserData::LoadCount("CLEAR_LEVEL") >= tutorialCount; }

@@ -5,12 +5,10 @@
 // at fixed play counts, and writes a substituted level back into the calendar day and the daily challenge
 // when that day is won, so the calendar shows the level that was really played.
 #include "foundation/SingletonMono.h"
-#include "game/TutorialHooks.h"
 
 class TutorialManager final : public SingletonMono<TutorialManager> {
 public:
     int tutorialCount = 190;  // cleared levels after which levels are no longer substituted
-    TutorialHooks hooks;
 
     void CheckTutorialAndPlayGame(int level);
     // Stops at the rating popup at the fixed play counts, else starts the level.

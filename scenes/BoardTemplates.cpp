@@ -31,6 +31,7 @@ namespace {
 constexpr int kBubbleOrder = 20;
 constexpr int kEffectOrder = 30;
 constexpr int kBlackHoleOrder = 6;
+constexpr int kOutLineOrder = 7;
 // The launch speed of a dropped bubble: a short hop before it falls.
 constexpr float kDropBounceSpeed = 8;
 
@@ -237,6 +238,13 @@ engine::GameObject* CreateBlackHole(engine::GameObject* parent) {
     return marker;
 }
 
+// The booster preview's ring, over the bubble it marks and under the shot.
+engine::GameObject* CreateOutLine(engine::GameObject* parent) {
+    engine::GameObject* ring = engine::GameObject::Create("OutLine", parent);
+    AddSprite(ring, BoardSprite(kBubbleAtlas, BoardSpriteNames::outLine), kOutLineOrder);
+    return ring;
+}
+
 }  // namespace
 
 void RegisterBoardTemplates() {
@@ -248,6 +256,7 @@ void RegisterBoardTemplates() {
     engine::Templates::Register(std::string(BoardTemplateNames::specialPop), CreateSpecialPop);
     engine::Templates::Register(std::string(BoardTemplateNames::expandEffect), CreateExpandEffect);
     engine::Templates::Register(std::string(BoardTemplateNames::blackHole), CreateBlackHole);
+    engine::Templates::Register(std::string(BoardTemplateNames::outLine), CreateOutLine);
 }
 
 std::array<prefabPool, CellManager::PrefabCount> BoardPrefabList() {
@@ -269,6 +278,7 @@ void SetUpBoardVisuals(CellManager& cellManager, ResourceManager& resourceManage
     const auto& colors = BubbleColors();
     std::copy(colors.begin(), colors.end(), resourceManager.bubbleColor.begin());
     resourceManager.blackHole = std::string(BoardTemplateNames::blackHole);
+    resourceManager.outLine = std::string(BoardTemplateNames::outLine);
     resourceManager.atlasBubble = BoardAtlas(kBubbleAtlas);
 }
 

@@ -22,6 +22,7 @@ struct BoardTemplateNames final {
     static constexpr std::string_view specialPop = "Prefabs/Board/SpecialPop";
     static constexpr std::string_view expandEffect = "Prefabs/Board/ExpandEffect";
     static constexpr std::string_view blackHole = "Prefabs/Board/BlackHole";
+    static constexpr std::string_view outLine = "Prefabs/Board/OutLine";
 };
 
 // Variants of the special effect, as the hits and the turn end ask for them.

@@ -20,6 +20,7 @@
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 #include "ui/UIManager.h"
 
 namespace scenes {
@@ -113,7 +114,7 @@ void DailyRewardView(GameObject* panel, DailyBonusSetter& setter) {
         setter.rewardItems[static_cast<std::size_t>(day)] =
             Prize(view.root, "Reward_" + std::to_string(day), rows, view.prizeCentre, rows.size() == 1 ? 120.f : 92.f, 40);
     }
-    const VideoOffer twice = AddVideoOffer(view, kTextDoubleOffer, kDailyBonusVideoSlot);
+    const VideoOffer twice = AddVideoOffer(view, kTextDoubleOffer, RewardVideo::dailyBonusTwice);
     setter.rewardButton[0] = twice.offer;
     setter.rewardButton[1] = twice.paid;
 

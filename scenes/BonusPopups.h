@@ -13,11 +13,6 @@ struct BonusPopupNames final {
     static constexpr const char* freeCoin = "FreeCoin";
 };
 
-// The reward slots the popups' video buttons ask for (the free coins' slot is FreeCoinSetter's).
-inline constexpr int kDailyBonusVideoSlot = 0;     // the next day's bonus, twice
-inline constexpr int kLuckySpinSkipVideoSlot = 1;  // six hours off the wheel's wait
-inline constexpr int kLuckySpinAgainVideoSlot = 2; // the prize once more
-
 // Registers the three templates (painting their pictures on the first call of the run) and gives the
 // register their names.
 void RegisterBonusPopups(PopupList& popups);

@@ -7,8 +7,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/AudioManager.h"
-#include "game/BoardHooks.h"
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "scenes/HudPainting.h"
@@ -17,6 +15,7 @@
 #include "scenes/UiTree.h"
 #include "ui/CleanButton.h"
 #include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace scenes {
 
@@ -27,6 +26,7 @@ using engine::GameObject;
 
 constexpr float kBarSlide = 170;  // how far the booster bar sinks below the screen's edge when it slides out
 constexpr float kCancelSize = 96;
+constexpr float kPlusSize = 52;
 constexpr Color kLockShade = Color(0.08f, 0.05f, 0.16f, 0.72f);
 
 // A press over the whole of `parent` that runs `press` while the game lives.
@@ -48,7 +48,7 @@ void TakeBooster(GameManager& game, int booster) {
 
 }  // namespace
 
-void BuildBoosterControls(const GameHudObjects& hud, GameManager& game, BoardHooks& hooks) {
+void BuildBoosterControls(const GameHudObjects& hud, GameManager& game) {
     for (std::size_t i = 0; i < hud.boosterButtons.size(); ++i) {
         GameObject* button = hud.boosterButtons[i];
         if (!button) continue;
@@ -75,21 +75,25 @@ void BuildBoosterControls(const GameHudObjects& hud, GameManager& game, BoardHoo
         cancel->SetActive(false);
     }
 
-    engine::Ref<GameObject> bar = hud.boosterBar;
-    hooks.tweenBottomItem = [bar](bool in) {
-        if (GameObject* b = bar.Get()) RectOf(b)->anchoredPosition.y = in ? 0 : -kBarSlide;
-    };
-    engine::Ref<GameObject> cancelRef = cancel;
-    hooks.tweenBottomCancel = [cancelRef](bool in) {
-        if (GameObject* c = cancelRef.Get()) c->SetActive(in);
-    };
-    hooks.openPopupItemPlus = [](int booster) {
-        if (MainButtonManager* buttons = MainButtonManager::Instance()) buttons->OpenPopup_ItemPlus(booster);
-    };
-    engine::Ref<GameManager> owner = &game;
-    hooks.playRotateSound = [owner] {
-        if (GameManager* g = owner.Get(); g && g->audioManager) g->audioManager->BubbleRotateSoundSoundPlay();
-    };
+    // The booster bar and the cancel button slide as the shell says.
+    UIManager& ui = *game.uiManager;
+    ui.tweenBottomItem = hud.boosterBar;
+    ui.tweenBottomCancel = cancel;
+    ui.bottomItemSlide = kBarSlide;
+
+    // The plus-shots button on the shots badge's edge, which offers more shots when ten are left.
+    if (hud.shotsSlot) {
+        // At the badge's lower right, half outside it, clear of the count.
+        GameObject* plus = PlacedChild("BubblePlusButton", hud.shotsSlot, {1, 0}, {kPlusSize, kPlusSize}, {kPlusSize / 2 - 4, -10});
+        auto* face = plus->AddComponent<engine::Image>();
+        face->sprite = engine::AtlasRegistry::Current().FindSprite(HudSpriteNames::countBadge);
+        AddLabel(popup::Stretched("Plus", plus), 40, engine::TextAlign::MiddleCenter, Color::White(), true)->text = "+";
+        plus->AddComponent<CleanButton>()->onClicked.AddListener([] {
+            if (MainButtonManager* buttons = MainButtonManager::Instance()) buttons->OnButton_MoreBubbles();
+        });
+        plus->SetActive(false);
+        if (game.bubbleShooter) game.bubbleShooter->bubblePlusButton = plus;
+    }
 }
 
 }  // namespace scenes

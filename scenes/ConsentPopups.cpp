@@ -124,14 +124,4 @@ void RegisterConsentPopups(PopupList& popups, GameObject* popupCanvas) {
     }
 }
 
-void WireConsentHooks(GameManager& game) {
-    game.startUpHooks.popupListOpenAgree_EU = [] { PopupList::Instance()->OpenPopup_Agree(PopupList::Instance()->agree_GDPR_EU); };
-    game.startUpHooks.popupListOpenAgree_KO = [] { PopupList::Instance()->OpenPopup_Agree(PopupList::Instance()->agree_GDPR_KO); };
-    // The agreement given, the start-up goes on with its tracking-consent step.
-    engine::Ref<GameManager> hub = &game;
-    MiddlePopupSetter::hooks.trackingConsentManagerShowConsentView = [hub] {
-        if (GameManager* g = hub.Get()) g->ShowConsentView();
-    };
-}
-
 }  // namespace scenes

@@ -9,7 +9,6 @@ namespace engine {
 class GameObject;
 }
 
-class GameManager;
 class PopupList;
 
 namespace scenes {
@@ -23,7 +22,5 @@ struct ConsentPopupNames final {
 // Registers the two templates under the register's agreement path and gives it an opener under the popup
 // canvas when it has none.
 void RegisterConsentPopups(PopupList& popups, engine::GameObject* popupCanvas);
-// Points the start-up's consent step at the popups, and their agree buttons back at the start-up.
-void WireConsentHooks(GameManager& game);
 
 }  // namespace scenes

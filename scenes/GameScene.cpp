@@ -18,7 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Templates.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Format.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/VersionManager.h"
 #include "game/BubbleShooter.h"
 #include "game/CellControl.h"
 #include "game/CellMaker.h"
@@ -31,6 +35,7 @@
 #include "game/ResourceManager.h"
 #include "game/TitleManager.h"
 #include "game/TutorialManager.h"
+#include "scenes/BackgroundPainting.h"
 #include "scenes/BoardRoof.h"
 #include "scenes/BoardSnapshot.h"
 #include "scenes/BoardSprites.h"
@@ -253,7 +258,7 @@ void SetGameManagerReferences(GameObject* managers, GameSceneObjects& objects, G
     objects.tutorialManager = mode->AddComponent<TutorialManager>();
     objects.levelPlay = GameObject::Create("LevelPlay", managers)->AddComponent<LevelPlay>();
     objects.levelPlay->gameManager = game;
-    objects.levelPlay->topBarSpriteWidth = kRoofSpriteWidth;
+    objects.uiManager->topBarSpriteWidth = kRoofSpriteWidth;
 }
 
 // A canvas of its own over the whole screen, drawn at `order` among the scene's canvases.
@@ -271,6 +276,20 @@ GameObject* StretchedPanel(const char* name, GameObject* parent) {
     return panel;
 }
 
+// Behind the board: the level's background, at the camera's far plane. Child 0 is a plain base under the
+// picture, child 1 the background the game places (the scene's own, background 0, to begin with).
+void BuildGameBackground(engine::Scene& scene, UIManager& ui) {
+    constexpr int kBackgroundOrder = -10;
+    GameObject* canvasObject = ScreenCanvas(scene, "GameBackgroundCanvas", kBackgroundOrder);
+    canvasObject->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    GameObject* parent = StretchedPanel("BackgroundParent", canvasObject);
+    auto* base = StretchedPanel("BackgroundBase", parent)->AddComponent<engine::Image>();
+    base->color = engine::Color(0.12f, 0.14f, 0.26f, 1);
+    base->raycastTarget = false;
+    ui.bgParentGame = parent;
+    ui.gameBackground = engine::Templates::Instantiate(Format(GlobalDefine::resBackground, 0), parent);
+}
+
 // The interface shell's screens: the main window with the level map over the board, the popups' canvas,
 // and the black of the fade over everything. The title panel lies in the loading canvas, under its gauge.
 void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loadingCanvas) {
@@ -282,7 +301,8 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     objects.titlePanel = StretchedPanel("TitlePanel", loadingCanvas);
     objects.titlePanel->SetAsFirstSibling();
     objects.titlePanel->AddComponent<engine::Image>()->color = engine::Color::Black();
-    AddTitleBackground(objects.titlePanel);
+    ui.bgParentTitle = objects.titlePanel;
+    ui.titleBackground = AddTitleBackground(objects.titlePanel);
     // The logo is fitted to the screen as on the title, so that the hand-over does not jump or cut it.
     const engine::Vector2 screen = ScreenPixels::Current();
     const float logoScale = TitleManager::FitFor(screen.x, screen.y).objects;
@@ -300,6 +320,8 @@ void BuildShell(engine::Scene& scene, GameSceneObjects& objects, GameObject* loa
     // The start-up shows it; a bare board (the developer start) plays without it.
     objects.mainCanvas->SetActive(false);
     ui.mainCanvas = objects.mainCanvas;
+
+    BuildGameBackground(scene, ui);
 
     GameObject* popups = ScreenCanvas(scene, "PopupCanvas", kPopupOrder);
     popups->AddComponent<PopupCanvasFit>();
@@ -326,6 +348,7 @@ void SkipNextGameSceneStartUp() { skipNextStartUp = true; }
 
 GameSceneObjects BuildGameScene(engine::Scene& scene) {
     RegisterGridBlocks();
+    RegisterBackgrounds();
     engine::Physics2D& physics = engine::Physics2D::Current();
     physics.SetLayerName(CellControl::kLayerCellOn, "CellOn");
     physics.SetLayerName(CellControl::kLayerCellOff, "CellOff");
@@ -350,6 +373,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.gameManager->runStartUp = !skipNextStartUp;
     skipNextStartUp = false;
     objects.uiManager = GameObject::Create("UIManager", managers)->AddComponent<UIManager>();
+    GameObject::Create("VersionManager", managers)->AddComponent<VersionManager>();
     GameObject::Create("ScaleAnalyser", managers)->AddComponent<ScaleAnalyser>();
     // The texts of every screen of the game scene come from the one language manager.
     GameObject::Create("LanguageManager", managers)->AddComponent<LanguageManager>();
@@ -408,8 +432,6 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.cellManager->bubbleShooterTransform = objects.bubbleShooter->transform();
     objects.bubbleShooter->bubbleCollecterTransfrom = bubbleCollecter->transform();
     SetGameManagerReferences(managers, objects, colliderBox, effectBox);
-    WireBoardHooks(*objects.cellManager, *objects.gameManager, *objects.bubbleShooter, *objects.uiManager,
-                   *objects.levelPlay);
 
     // The level's own interface lies under the loading panel: a press anywhere on the board aims.
     objects.gameCanvas = GameObject::CreateInScene("GameCanvas", scene, true);
@@ -422,12 +444,13 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     // The level's display over the board, shown from the level start on: the board lines up below its top
     // bar, and the shooter shows its shots left and booster stocks there.
     const GameHudObjects hud = BuildGameHud(scene, *objects.gameManager);
-    BuildBoosterControls(hud, *objects.gameManager, objects.cellManager->hooks);
+    BuildBoosterControls(hud, *objects.gameManager);
     BuildTutorialHints(hud, *objects.gameManager, objects.bubbleShooter);
     hud.canvas->SetActive(false);
     objects.levelPlay->levelDisplay = hud.canvas;
     objects.hudCanvas = hud.canvas;
-    objects.levelPlay->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
+    objects.uiManager->inGameCanvas = hud.canvas;
+    objects.uiManager->topBarHeight = RectOf(hud.topBar)->sizeDelta.y;
     objects.bubbleShooter->leftBubbleCountLabel = hud.shotsLabel;
     objects.bubbleShooter->specialBubbleLabel = hud.boosterCounts;
     // Inside the level editor the game's visible objects hide while the author edits; the board's box is
@@ -435,14 +458,12 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     objects.uiManager->editorHideObjects = {objects.mainCanvas, canvas, objects.gameCanvas, objects.bubbleShooter->gameObject(),
                                             objects.hudCanvas, objects.cellBox, objects.uiManager->popupCanvas.Get(),
                                             objects.uiManager->blackImage ? objects.uiManager->blackImage->gameObject()->parent() : nullptr,
-                                            bubbleBox, objects.bubbleShooter->targetOutline};
+                                            bubbleBox, objects.bubbleShooter->targetOutline,
+                                            objects.uiManager->bgParentGame ? objects.uiManager->bgParentGame->parent() : nullptr};
     objects.uiManager->mainCamera = objects.camera;
-    // A bare board has no fade to wait for: its level starts go on at once, with their hooks left empty.
-    if (objects.gameManager->runStartUp) {
-        WireLevelHooks(objects);
-        WirePopupHooks(*objects.gameManager);
-        BuildServices(managers, objects);
-    }
+    // A bare board has no fade to wait for and starts no outside services.
+    if (objects.gameManager->runStartUp) BuildServices(managers, objects);
+    WireGameScene(objects);
     return objects;
 }
 

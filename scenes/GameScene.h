@@ -1,9 +1,10 @@
 #pragma once
 // The object tree of "02.GameScene" as far as the level play needs it now: the camera, the cell box with the
 // roof colliders and the blocks' parent, the side walls, the scene's managers (GameManager, UIManager,
-// PoolManager, CellManager, ResourceManager, CellMaker, AudioManager, the developer start), the roof bar, the
-// shooter with its guide line, the game canvas with the level's touch area, the level's display (shown from
-// the level start on) and the loading panel with its gauge.
+// VersionManager, UserData, PoolManager, CellManager, ResourceManager, CellMaker, AudioManager, the developer
+// start), the level's background behind the board, the roof bar, the shooter with its guide line, the game
+// canvas with the level's touch area, the level's display (shown from the level start on) and the loading
+// panel with its gauge. Its seams are filled last (GameSceneWiring).
 #include <array>
 
 namespace engine {

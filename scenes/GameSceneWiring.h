@@ -1,21 +1,18 @@
 #pragma once
-// The one place where the board's hooks meet the game scene's managers: what the landing, the match search,
-// the camera and the shooter ask of the game manager, the interface state and the shooter.
-class BubbleShooter;
-class CellManager;
-class GameManager;
-class LevelPlay;
-class UIManager;
+// The one place where the game scene's seams meet what stands in the scene. Most of the game's parts reach
+// each other directly; a seam is left only where a call waits for a part of the game that is not built yet,
+// or where a second target exists (the developer start skips the start banner).
+#include <string>
+#include <vector>
 
 namespace scenes {
 
 struct GameSceneObjects;
 
-// The level start's and the exits' calls into the interface shell: the black fade, the window names, the
-// screen swaps at full black and the screen fit.
-void WireLevelHooks(const GameSceneObjects& objects);
+// Fills the scene's seams whose targets stand in it, then logs the names of those still unfilled.
+void WireGameScene(const GameSceneObjects& objects);
 
-void WireBoardHooks(CellManager& cellManager, GameManager& gameManager, BubbleShooter& shooter, UIManager& ui,
-                    LevelPlay& levelPlay);
+// The seams of the objects alive now that nothing fills, by name ("GameManager.levelHooks.x").
+std::vector<std::string> UnfilledSeams();
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "ui/LuckySpinSetter.h"
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 #include "ui/SpinnerControl.h"
 
 namespace scenes::bonus {
@@ -105,7 +106,7 @@ void StopButtons(GameObject* panel, LuckySpinSetter& setter) {
     GameObject* wait = popup::Stretched("Wait", panel);
     // Room for two lines: the offer runs long in some languages.
     Note(wait, "Text", kFirstButton + kPopupButtonSize.y + 18, 50, kTextSkipOffer, 24);
-    SlotVideoButton(wait, "VideoButton", kFirstButton, kLuckySpinSkipVideoSlot);
+    SlotVideoButton(wait, "VideoButton", kFirstButton, RewardVideo::luckySpinSkip);
     setter.waitObject = wait;
 
     GameObject* remain = popup::Stretched("RemainTime", panel);
@@ -118,7 +119,7 @@ void SpinRewardView(GameObject* panel, LuckySpinSetter& setter, const popup::Act
     const RewardTable segments = GlobalDefine::presentListRulletBonus;
     for (std::size_t i = 0; i < segments.size(); ++i)
         setter.rewardItems[i] = Prize(view.root, "Reward_" + std::to_string(i), segments.subspan(i, 1), view.prizeCentre, 120, 44);
-    const VideoOffer again = AddVideoOffer(view, kTextAgainOffer, kLuckySpinAgainVideoSlot);
+    const VideoOffer again = AddVideoOffer(view, kTextAgainOffer, RewardVideo::luckySpinAgain);
     setter.rewardButton[0] = again.offer;
     setter.rewardButton[1] = again.paid;
     popup::TextButton(popup::Frame{view.root, panel->GetComponent<MiddlePopupSetter>()}, "OkButton", PopupSpriteNames::buttonGo,

@@ -153,7 +153,7 @@ void BuildSaveNotice(GameObject* canvas) {
     canvas->AddComponent<SaveNotice>()->notice = plate;
 }
 
-void HandToShell(const MainScreenObjects& objects, UIManager& ui, GameManager& game) {
+void HandToShell(const MainScreenObjects& objects, UIManager& ui) {
     ui.myItemCoin = objects.coinButton->coinText;
     for (std::size_t i = 0; i < objects.boosterCounts.size(); ++i) ui.myItemBubble[i] = objects.boosterCounts[i];
     ui.m_oShortcutBtnText = objects.playButtonText;
@@ -163,19 +163,6 @@ void HandToShell(const MainScreenObjects& objects, UIManager& ui, GameManager& g
 
     // Whoever changes the coins refreshes the top bar's coin button.
     if (PopupList* popups = engine::FindObjectOfType<PopupList>(true)) popups->coinButtonSetter = objects.coinButton;
-    engine::Ref<CoinButtonSetter> coinButton = objects.coinButton;
-    const auto refreshCoin = [coinButton] {
-        if (CoinButtonSetter* setter = coinButton.Get()) setter->RefreshCoin();
-    };
-    ui.hooks.coinButtonRefreshCoin = refreshCoin;
-    game.levelHooks.coinButtonRefreshCoin = refreshCoin;
-    // A new language writes the play button's "Level" anew.
-    if (LanguageManager* languages = engine::FindObjectOfType<LanguageManager>(true)) {
-        engine::Ref<UIManager> shell = &ui;
-        languages->hooks.uiManagerRefreshLocalizedText = [shell] {
-            if (UIManager* u = shell.Get()) u->RefreshLocalizedText();
-        };
-    }
 }
 
 }  // namespace
@@ -197,7 +184,7 @@ MainScreenObjects BuildMainScreen(engine::GameObject* mainCanvas, UIManager& ui,
     BuildPlayArea(objects.bottomBar, objects);
     GameObject* shelf = BuildBonusShelf(objects.homeTab, kMainTopBarHeight + kMainEventsBarHeight, ui);
     BuildSaveNotice(mainCanvas);
-    HandToShell(objects, ui, game);
+    HandToShell(objects, ui);
 
     auto* fit = mainCanvas->AddComponent<MainScreenFit>();
     BuildMainTabs(mainCanvas, ui);

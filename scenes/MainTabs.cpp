@@ -167,24 +167,6 @@ void ButtonTo(CleanButton* button, TransitionEX* transition, const TabPage& page
     });
 }
 
-// The tab slide measures its distance by the screen's width (the fit's scale of the reference width), tells
-// the game mode the tab, and hands dropped taps back to the shell's window name.
-void WireTransition(TransitionEX* transition, GameObject* area, UIManager& ui) {
-    engine::Ref<engine::RectTransform> areaRect = RectOf(area);
-    transition->hooks.uiManagerCurrentScale = [areaRect] {
-        const engine::RectTransform* rect = areaRect.Get();
-        return rect ? rect->rect().width / kTabColumnWidth : 1.f;
-    };
-    engine::Ref<UIManager> shell = &ui;
-    transition->hooks.uiManagerCurrentWindowReport = [shell] {
-        const UIManager* u = shell.Get();
-        return u ? u->currentWindowReport : std::string();
-    };
-    transition->hooks.uiManagerOpenWindow = [shell](const std::string& window) {
-        if (UIManager* u = shell.Get()) u->OpenWindow(window);
-    };
-}
-
 }  // namespace
 
 GameObject* BuildTabArea(GameObject* mainCanvas) {
@@ -204,7 +186,6 @@ MainTabsObjects BuildMainTabs(GameObject* mainCanvas, UIManager& ui) {
     GameObject* area = TabArea(mainCanvas);
     objects.tabArea = area;
     objects.transition = area->GetComponent<TransitionEX>();
-    WireTransition(objects.transition, area, ui);
     auto* fit = mainCanvas->GetComponent<MainScreenFit>();
     if (!fit) fit = mainCanvas->AddComponent<MainScreenFit>();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalDefine.h"
+#include "game/Offers.h"
 #include "scenes/BoardSprites.h"
 #include "scenes/BonusPopupParts.h"
 #include "scenes/PopupPainting.h"
@@ -28,6 +29,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 #include "ui/SmallPopupSetter.h"
 
 namespace scenes {
@@ -65,11 +67,6 @@ constexpr int kTextFail = 67;
 constexpr int kTextUnlimited = 68;
 constexpr int kTextBubbleDrop = 69;
 
-constexpr int kContinueShots = 5;
-constexpr int kFreeContinueVideoSlot = 5;  // the continue paid by a rewarded video
-constexpr int kItemPlusCount = 3;
-// The extras each continue adds, as the out-of-shots popup previews them.
-constexpr std::array<int, 3> kContinueExtras{2, 3, 0};  // lightning, laser, bomb
 
 using popup::Act;
 using popup::Bind;
@@ -158,23 +155,24 @@ GameObject* BuildOutOfShots(GameObject* parent, const std::string& path) {
     CloseButton(f, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     // What this continue brings: five shots, and from the second on one more booster each time.
     GameObject* row = PlacedChild("Preview", f.root, {0.5f, 0.5f}, {560, 130}, {0, 90});
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < Offers::continueOffers; ++step) {
         GameObject* part = GameObject::Create("Step_" + std::to_string(step), row, true);
         RectOf(part)->Stretch();
         const float left = -0.5f * 130 * static_cast<float>(step);
         GameObject* shots = Slot(part, "Shots", {left, 0});
         AddLabel(PlacedChild("Plus", shots, {0.5f, 0.5f}, {110, 70}), 44, engine::TextAlign::MiddleCenter, kGoldText, true)->text =
-            "+" + std::to_string(kContinueShots);
-        for (int i = 0; i < step; ++i) {
-            GameObject* extra = Slot(part, "Extra", {left + 130 * static_cast<float>(i + 1), 0});
-            Icon(extra, kContinueExtras[static_cast<std::size_t>(i)]);
+            "+" + std::to_string(Offers::continueShots);
+        int place = 0;
+        for (ItemType booster : Offers::ContinueBoosters(step)) {
+            GameObject* extra = Slot(part, "Extra", {left + 130 * static_cast<float>(++place), 0});
+            Icon(extra, static_cast<int>(booster));
             CountBadge(extra, "+1");
         }
         f.setter->subItem.emplace_back(part);
     }
     f.setter->leftButtonText = PriceButton(f, "ContinueButton", 48 + 2 * kButtonGap, kTextContinue, &MiddlePopupSetter::OnButton_Game_OutOfShots_Plus);
     // The same continue for a rewarded video instead of coins.
-    bonus::SlotVideoButton(f.root, "VideoButton", 48 + kButtonGap, kFreeContinueVideoSlot);
+    bonus::SlotVideoButton(f.root, "VideoButton", 48 + kButtonGap, RewardVideo::freeContinue);
     TextButton(f, "GiveUpButton", PopupSpriteNames::buttonOff, 48, kTextClose, Call(&MiddlePopupSetter::OnButton_Game_OutOfShots_Close));
     return f.root;
 }
@@ -184,7 +182,7 @@ GameObject* BuildMoreBubbles(GameObject* parent, const std::string& path) {
     f.setter->popupType = PopupType::MORE_BUBBLES;
     CloseButton(f, Call(&MiddlePopupSetter::OnButton_Game_Close));
     GameObject* shots = Slot(f.root, "Shots", {0, 10});
-    AddLabel(PlacedChild("Plus", shots, {0.5f, 0.5f}, {110, 70}), 44, engine::TextAlign::MiddleCenter, kGoldText, true)->text = "+10";
+    AddLabel(PlacedChild("Plus", shots, {0.5f, 0.5f}, {110, 70}), 44, engine::TextAlign::MiddleCenter, kGoldText, true)->text = "+" + std::to_string(Offers::moreBubblesShots);
     f.setter->rightButtonText = PriceButton(f, "BuyButton", 56, -1, &MiddlePopupSetter::OnButton_Game_MoreBubbles);
     return f.root;
 }
@@ -196,7 +194,7 @@ GameObject* BuildItemPlus(GameObject* parent, const std::string& path) {
     for (int booster = 0; booster < 4; ++booster) {
         GameObject* slot = Slot(f.root, "Booster_" + std::to_string(booster), {0, 10});
         Icon(slot, booster);
-        CountBadge(slot, "x" + std::to_string(kItemPlusCount));
+        CountBadge(slot, "x" + std::to_string(Offers::itemPlusCount));
         f.setter->subItem.emplace_back(slot);
     }
     f.setter->rightButtonTextSub = PriceButton(f, "BuyButton", 56, -1, &MiddlePopupSetter::OnButton_Game_ItemPlus);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BakedAtlases.h"
+#include "scenes/BackgroundPainting.h"
 #include "scenes/BonusPainting.h"
 #include "scenes/CalendarPainting.h"
 #include "scenes/EditorPainting.h"
@@ -40,6 +41,12 @@ std::span<const PaintedAtlasRecipe> PaintedAtlasRecipes() {
         {kEventsAtlas, PaintEventsSprites},
         {kGalleryAtlas, PaintGallerySprites},
         {kTabAtlas, PaintTabSprites},
+        // A level's background: the scene's own at every launch, the others once a pixel-art level turns to them.
+        {kBackgroundAtlases[0], [] { return PaintBackgroundSprites(0); }},
+        {kBackgroundAtlases[1], [] { return PaintBackgroundSprites(1); }, false},
+        {kBackgroundAtlases[2], [] { return PaintBackgroundSprites(2); }, false},
+        {kBackgroundAtlases[3], [] { return PaintBackgroundSprites(3); }, false},
+        {kBackgroundAtlases[4], [] { return PaintBackgroundSprites(4); }, false},
         {kBonusAtlas, PaintBonusSprites},
         {kTrophyAtlas, PaintTrophySprites, false},
         {kCalendarAtlas, PaintCalendarSprites, false},

@@ -18,6 +18,7 @@
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 
 namespace scenes {
 
@@ -101,7 +102,7 @@ void VideoOffer(const Frame& f) {
     popup::Caption(PlacedChild("Label", button, {0.5f, 0.5f}, {270, 60}, {0, 4}), kTextWatchVideo, 30);
     // The badge sits on the button's corner like a sticker, leaving the whole face to the caption.
     popup::Picture(PlacedChild("Badge", button, {0, 1}, {56, 56}, {-22, 22}), RewardSpriteNames::video);
-    popup::Bind(button, f.setter, [](MiddlePopupSetter& s) { s.OnButton_RequestAD_RewardVideo(kLevelRewardVideoSlot); });
+    popup::Bind(button, f.setter, [](MiddlePopupSetter& s) { s.OnButton_RequestAD_RewardVideo(RewardVideo::levelRewardAgain); });
 }
 
 // Where the offer stood, once the video has paid the reward again.

@@ -12,9 +12,6 @@ struct RewardPopupNames final {
     static constexpr const char* rateUs = "RateUs";
 };
 
-// The reward slot the video offer asks for: the level's reward paid again.
-inline constexpr int kLevelRewardVideoSlot = 3;
-
 // Registers both templates under the register's path formats (painting their pictures on the first call
 // of the run) and gives the register their names.
 void RegisterRewardPopups(PopupList& popups);

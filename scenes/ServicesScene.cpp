@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
+#include "game/BubbleShooter.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "meta/RewardManager.h"
@@ -168,8 +169,8 @@ void WireAnalytics(const GameSceneObjects& objects, const Services& s) {
     objects.uiManager->hooks.sdkManagerSendAnalytics_I_Scene = [sdk](const std::string& window) {
         if (SDKManager* m = sdk.Get()) m->SendAnalytics_I_Scene(window);
     };
-    objects.cellManager->hooks.analyticsEvent = [sdk](const std::string& name, const std::string& description,
-                                                      const std::string& item, int count) {
+    objects.bubbleShooter->hooks.analyticsEvent = [sdk](const std::string& name, const std::string& description,
+                                                        const std::string& item, int count) {
         SDKManager* m = sdk.Get();
         if (!m) return;
         if (name == "c_item_use") m->SendAnalytics_C_Item_Use(description, item, count);

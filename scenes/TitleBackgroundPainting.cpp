@@ -2,7 +2,6 @@
 // ground, and soap bubbles of every size drift up through it, the small ones fainter as if further away.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 
 #include "scenes/BubblePainting.h"
@@ -15,20 +14,6 @@ namespace {
 using engine::GradientStop;
 using engine::Paint;
 using namespace engine::Shade;
-
-// A fixed little generator, so that the picture is the same on every run whatever the game's seed.
-class Scatter {
-public:
-    explicit Scatter(uint32_t seed) : state(seed) {}
-    float Next() {  // 0..1
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-    float Between(float lo, float hi) { return lo + (hi - lo) * Next(); }
-
-private:
-    uint32_t state;
-};
 
 void PaintSky(BoardCanvas& canvas) {
     const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
@@ -60,21 +45,6 @@ void PaintCloudBank(BoardCanvas& canvas, float top, float puff, Color body, uint
     canvas.Fill(bank, Paint::Linear({0, top - puff}, {0, top + puff * 2}, WithAlpha(body, 0.98f), WithAlpha(Mix(body, Color::FromRGBA8(236, 214, 246), 0.7f), 0.98f)));
 }
 
-// A soap bubble: clear in the middle, its skin catching the light at the rim, a window highlight
-// at the upper left and a faint rainbow sheen low on the right.
-void PaintSoapBubble(BoardCanvas& canvas, Vector2 c, float r, Color tint, float opacity) {
-    canvas.Fill(shapes::Circle(c, r),
-                Paint::Radial(c, r, {GradientStop{0, WithAlpha(tint, 0.04f * opacity)}, GradientStop{0.7f, WithAlpha(tint, 0.12f * opacity)},
-                                     GradientStop{0.93f, WithAlpha(Lighten(tint, 0.5f), 0.42f * opacity)},
-                                     GradientStop{1, WithAlpha(Color::White(), 0.7f * opacity)}}));
-    canvas.Fill(shapes::Ring(c, r - 0.8f, std::max(0.8f, r * 0.03f)), WithAlpha(Color::White(), 0.55f * opacity));
-    canvas.Fill(shapes::Arc(c, r * 0.8f, std::max(1.f, r * 0.05f), 20, 70), WithAlpha(Color::FromRGBA8(255, 210, 250), 0.35f * opacity));
-    canvas.Fill(shapes::Arc(c, r * 0.8f, std::max(1.f, r * 0.05f), 200, 250), WithAlpha(Color::FromRGBA8(200, 255, 240), 0.4f * opacity));
-    const Vector2 spot = c + Vector2{-0.42f, -0.42f} * r;
-    canvas.Fill(shapes::Ellipse(spot, r * 0.26f, r * 0.13f, 45), WithAlpha(Color::White(), 0.85f * opacity));
-    canvas.Fill(shapes::Circle(c + Vector2{0.5f, 0.48f} * r, r * 0.07f), WithAlpha(Color::White(), 0.6f * opacity));
-}
-
 void PaintBubbles(BoardCanvas& canvas) {
     const Color tints[] = {Color::FromRGBA8(190, 230, 255), Color::FromRGBA8(255, 200, 236), Color::FromRGBA8(210, 200, 255),
                            Color::FromRGBA8(200, 255, 236), Color::FromRGBA8(255, 236, 190)};
@@ -95,6 +65,21 @@ void PaintBubbles(BoardCanvas& canvas) {
 }
 
 }  // namespace
+
+// A soap bubble: clear in the middle, its skin catching the light at the rim, a window highlight
+// at the upper left and a faint rainbow sheen low on the right.
+void PaintSoapBubble(BoardCanvas& canvas, Vector2 c, float r, Color tint, float opacity) {
+    canvas.Fill(shapes::Circle(c, r),
+                Paint::Radial(c, r, {GradientStop{0, WithAlpha(tint, 0.04f * opacity)}, GradientStop{0.7f, WithAlpha(tint, 0.12f * opacity)},
+                                     GradientStop{0.93f, WithAlpha(Lighten(tint, 0.5f), 0.42f * opacity)},
+                                     GradientStop{1, WithAlpha(Color::White(), 0.7f * opacity)}}));
+    canvas.Fill(shapes::Ring(c, r - 0.8f, std::max(0.8f, r * 0.03f)), WithAlpha(Color::White(), 0.55f * opacity));
+    canvas.Fill(shapes::Arc(c, r * 0.8f, std::max(1.f, r * 0.05f), 20, 70), WithAlpha(Color::FromRGBA8(255, 210, 250), 0.35f * opacity));
+    canvas.Fill(shapes::Arc(c, r * 0.8f, std::max(1.f, r * 0.05f), 200, 250), WithAlpha(Color::FromRGBA8(200, 255, 240), 0.4f * opacity));
+    const Vector2 spot = c + Vector2{-0.42f, -0.42f} * r;
+    canvas.Fill(shapes::Ellipse(spot, r * 0.26f, r * 0.13f, 45), WithAlpha(Color::White(), 0.85f * opacity));
+    canvas.Fill(shapes::Circle(c + Vector2{0.5f, 0.48f} * r, r * 0.07f), WithAlpha(Color::White(), 0.6f * opacity));
+}
 
 // A few of the game's own bubbles resting in the clouds, half hidden by the front bank.
 void PaintRestingBubbles(BoardCanvas& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 // The title screen's painted pictures: the sky behind everything and the game's name over it.
+#include <cstdint>
 #include <memory>
 
 #include <string_view>
@@ -24,6 +25,24 @@ inline constexpr int kTitleLogoDetail = 2;
 BoardCanvas PaintTitleBackground();
 // "Plimberry" in round candy letters, each in a bubble colour, with a berry of bubbles and sparkles.
 BoardCanvas PaintTitleLogo();
+
+// A fixed little generator, so that a picture is the same on every run whatever the game's seed.
+class Scatter {
+public:
+    explicit Scatter(uint32_t seed) : state(seed) {}
+    float Next() {  // 0..1
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+    float Between(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+private:
+    uint32_t state;
+};
+
+// A soap bubble of radius `r` at `c`: clear in the middle, its skin catching the light at the rim, faded by
+// `opacity`.
+void PaintSoapBubble(BoardCanvas& canvas, Vector2 c, float r, Color tint, float opacity);
 
 // The shape with its distances worked out once over its box (grown by `margin`) and then looked up: a
 // shape built of many strokes, outlined, shadowed and shaded in several layers, costs one evaluation.

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/TitleManager.h"
+#include "scenes/BackgroundPainting.h"
 #include "scenes/TitlePainting.h"
 
 namespace scenes {
@@ -45,6 +46,8 @@ GameObject* AddTitleLogo(GameObject* parent) {
 }
 
 TitleSceneObjects BuildTitleScene(engine::Scene& scene) {
+    // A stored background from a level played before shows behind the splash too.
+    RegisterBackgrounds();
     TitleSceneObjects objects;
     objects.canvas = GameObject::CreateInScene("Canvas", scene, true);
     auto* canvas = objects.canvas->AddComponent<engine::Canvas>();

@@ -147,24 +147,4 @@ void RegisterTutorialPopups(PopupList& popups, GameObject* popupCanvas) {
         BuildBubbleTutorial;
 }
 
-void WireTutorialHooks(GameManager& game) {
-    TutorialHooks& hooks = game.tutorialManager()->hooks;
-    hooks.mainButtonManagerOpenPopup_TutorialBubble_0 = [](int kind) { MainButtonManager::Instance()->OpenPopup_TutorialBubble_0(kind); };
-    hooks.mainButtonManagerOpenPopup_TutorialBubble_1 = [](int kind) { MainButtonManager::Instance()->OpenPopup_TutorialBubble_1(kind); };
-    hooks.popupListOpenPopup_Tutorial_Item = [](int booster) { PopupList::Instance()->OpenPopup_Tutorial_Item(booster); };
-    hooks.popupListOpenSmall_Unlimited = [] { PopupList::Instance()->OpenPopup_Small(PopupList::Instance()->small_Unlimited); };
-    // The back key on a tutorial opened from the help screen closes it back to the help screen; any other
-    // middle popup on top is not the help screen's to close. The key blanked the name before it came here:
-    // with no tutorial to close, the help screen takes the name back, or its back key would stay dead.
-    UIManager::Instance()->hooks.middlePopupHelpTutorialOff = [] {
-        auto* setter = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get());
-        const bool tutorial = setter && setter->popupType >= PopupType::TUTORIAL_BOMB &&
-                              setter->popupType <= PopupType::TUTORIAL_BUBBLE;
-        if (tutorial)
-            setter->OnButton_Help_TutorialOff();
-        else if (!setter)
-            UIManager::Instance()->OpenWindow(GlobalDefine::window_help);
-    };
-}
-
 }  // namespace scenes

@@ -21,7 +21,5 @@ inline constexpr std::array<const char*, 4> kBoosterTutorialNames{"Bomb", "Rainb
 // Registers the templates (painting their pictures on the first call of the run), gives the register the
 // two tutorial openers under the popup canvas when it has none, and the booster templates' names.
 void RegisterTutorialPopups(PopupList& popups, engine::GameObject* popupCanvas);
-// Points the level-start tutorials' popup requests, and the help screen's back key, at the popups.
-void WireTutorialHooks(GameManager& game);
 
 }  // namespace scenes

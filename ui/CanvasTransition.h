@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/TransitionEX.h"
-#include "ui/TransitionHooks.h"
 
 class CanvasTransition final : public engine::Component {
 public:

@@ -215,7 +215,7 @@ void ClearPopupSetter::Close(std::string_view analytics) {
     if (mode->currentType == GameType::Adventure) AdventureManager::Instance()->RefreshLevelButton();
     game->CloseClearWindow();
     ui->LevelScrollPosSet();
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear(analytics);
+    hooks.sendAnalytics_C_Scene_Clear(analytics);
 }
 
 void ClearPopupSetter::OnButton_Game_Clear_Close() {
@@ -233,7 +233,7 @@ void ClearPopupSetter::OnButton_Game_Clear_Retry() {
     ui->currentWindow.clear();
     ui->OpenWindow(GlobalDefine::window_game_ready);
     GameManager::Instance()->Retry();
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear("retry");
+    hooks.sendAnalytics_C_Scene_Clear("retry");
 }
 
 void ClearPopupSetter::OnButton_Game_Clear_Next() {
@@ -258,5 +258,5 @@ void ClearPopupSetter::OnButton_Game_Clear_Next() {
     } else {
         game->NextLevel();
     }
-    if (hooks.sendAnalytics_C_Scene_Clear) hooks.sendAnalytics_C_Scene_Clear("next");
+    hooks.sendAnalytics_C_Scene_Clear("next");
 }

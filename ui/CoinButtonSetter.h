@@ -16,4 +16,6 @@ public:
     void OnEnable() override;
     // Takes the coins from the game manager and shows them.
     void RefreshCoin();
+    // The top bar's coin button (the popup register's) shows the coins; nothing when the scene has none.
+    static void RefreshTopBar();
 };

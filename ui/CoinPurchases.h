@@ -1,7 +1,7 @@
 #pragma once
 // What the popups sell for coins during a level, for every popup that sells it (the middle popups and the
-// legacy panels): the continue after the last shot (five more shots and, from the second continue on, one
-// more booster each time), ten more shots, and three of one booster. Each is checked first and then paid;
+// legacy panels): the continue after the last shot (what it pays is the game manager's, as for a continue
+// bought with a video), ten more shots, and three of one booster. Each is checked first and then paid;
 // a check that fails changes nothing.
 #include <string_view>
 
@@ -11,8 +11,7 @@ namespace coin_purchase {
 
 // The price of the continue the level is at; -1 past the fourth.
 int ContinuePrice(const GameManager& game);
-// Pays the continue: coins, the shots and the step's extras, the window back to the level, the analytics
-// label, and the next step.
+// Pays the continue: its coins, then what GameManager::PayContinue pays.
 void PayContinue(GameManager& game, std::string_view analyticsLabel);
 
 bool CanBuyMoreBubbles(const GameManager& game);

@@ -46,5 +46,5 @@ void FreeCoinSetter::OnButton_FreeCoin() {
         return;
     }
     ui->currentWindow.clear();
-    RewardVideo::request(kVideoSlot);
+    RewardVideo::request(RewardVideo::freeCoins);
 }

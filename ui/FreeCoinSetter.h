@@ -15,9 +15,6 @@ class Text;
 
 class FreeCoinSetter final : public engine::Component {
 public:
-    // The reward slot of a free-coin video.
-    static constexpr int kVideoSlot = 4;
-
     int freeCoinCount = 0;      // today's videos as last shown
     int freeCoinTimeCount = 0;  // to midnight as last shown
     engine::Ref<engine::GameObject> remainTimeObject;

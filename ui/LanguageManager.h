@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "foundation/SingletonMono.h"
-#include "ui/LanguageManagerHooks.h"
+#include "ui/LocalizedTextLists.h"
 #include "ui/StringData.h"
 
 namespace engine {
@@ -42,7 +42,6 @@ public:
     engine::Ref<engine::Text> languageTitleText;
     std::string languageTitleFont;
     engine::Ref<TodayTimeSetter> mainTodayTimeSetter;  // the main screen's date label
-    LanguageManagerHooks hooks;
 
     LanguageManager();
 

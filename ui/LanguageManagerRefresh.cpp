@@ -4,12 +4,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/GameMode.h"
 #include "meta/EventManager.h"
 #include "meta/GoalsSetter.h"
 #include "meta/RandomManager.h"
 #include "meta/TodayTimeSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/LocalizingText.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -33,13 +35,14 @@ void LanguageManager::SetLocalizedText(int num) {
         title->language = num == kThai ? m_oThaiFont : languageTitleFont;
         title->text = TextOrEmpty(kLanguageTitle);
     }
-    if (LocalizedTextLists* lists = hooks.gameModeLists ? hooks.gameModeLists() : nullptr) FillGameModeLists(*lists);
+    GameMode* gameMode = GameMode::Instance();
+    FillGameModeLists(*gameMode);
 
-    if (hooks.gameModeRefreshLocalizedText) hooks.gameModeRefreshLocalizedText();
+    gameMode->RefreshLocalizedText();
     RandomManager::Instance()->RefreshLocalizedText();
     if (GoalsSetter* goals = EventManager::Instance()->mainGoalsSetter.Get()) goals->RefreshLocalizedText();
     if (TodayTimeSetter* today = mainTodayTimeSetter.Get()) today->RefreshLocalizedText();
-    if (hooks.uiManagerRefreshLocalizedText) hooks.uiManagerRefreshLocalizedText();
+    UIManager::Instance()->RefreshLocalizedText();
 }
 
 void LanguageManager::FillGameModeLists(LocalizedTextLists& lists) const {

@@ -28,12 +28,11 @@ void LevelButtonSetter::ChangeStatus(int _status) {
 void LevelButtonSetter::SetClear() {
     ChangeStatus(kCleared);
     // Winning a place on the path opens the next one.
-    if (adventure.nextButton)
-        if (LevelButtonSetter* next = adventure.nextButton(*this)) next->ChangeStatus(kCurrent);
-    if (adventure.bookClear) adventure.bookClear(eventLevel);
+    if (LevelButtonSetter* next = adventure.nextButton(*this)) next->ChangeStatus(kCurrent);
+    adventure.bookClear(eventLevel);
 }
 
 void LevelButtonSetter::OnClick_Play() {
-    if (adventure.setCurrentButton) adventure.setCurrentButton(*this);
+    adventure.setCurrentButton(*this);
     TutorialManager::Instance()->CheckTutorialAndPlayGame(level);
 }

@@ -2,11 +2,11 @@
 // One button of the adventure path: the path's own number (its place from 1), the level it plays, and one
 // face per status (locked, current, cleared), shown one at a time. The adventure screen lays the buttons
 // out and tells each its status; clearing one opens the next.
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/Seam.h"
 
 namespace engine {
 class GameObject;
@@ -15,15 +15,15 @@ class Text;
 
 class LevelButtonSetter;
 
-// What a path button asks of the adventure screen, which owns the path and its stored progress; the screen
-// sets these when it lays the buttons out.
+// What a path button asks of the adventure screen, which owns the path and its stored progress and is not
+// in the game yet; the screen fills these when it lays the buttons out.
 struct AdventurePathHooks {
-    // The button after this one on the path; nullptr for the last.
-    std::function<LevelButtonSetter*(const LevelButtonSetter&)> nextButton;
+    // The button after this one on the path; unfilled or the last: nullptr.
+    Seam<LevelButtonSetter*(const LevelButtonSetter&)> nextButton{"LevelButtonSetter.adventure.nextButton"};
     // Books the path level as cleared, stores the adventure's progress and refreshes its display.
-    std::function<void(int eventLevel)> bookClear;
+    Seam<void(int eventLevel)> bookClear{"LevelButtonSetter.adventure.bookClear"};
     // Remembers the button whose level is being played.
-    std::function<void(LevelButtonSetter&)> setCurrentButton;
+    Seam<void(LevelButtonSetter&)> setCurrentButton{"LevelButtonSetter.adventure.setCurrentButton"};
 };
 
 class LevelButtonSetter final : public engine::Component {

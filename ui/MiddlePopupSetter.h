@@ -65,6 +65,9 @@ public:
 
     // ---- Back key (MiddlePopupSetterBack.cpp) ----
     void Update() override;
+    // One back-key press: the back button is pressed while this popup owns the window (or one of its own
+    // next steps); the game scene's back handler calls it too.
+    void BackButton();
 
     // ---- In-game buttons (MiddlePopupSetterGame.cpp) ----
     void OnButton_Game_Close();

@@ -25,7 +25,10 @@ bool IsOwnNextStep(const std::string& own, const std::string& settled) {
 }  // namespace
 
 void MiddlePopupSetter::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackButton();
+}
+
+void MiddlePopupSetter::BackButton() {
     CleanButton* button = backButton.Get();
     if (!button || !button->gameObject()->activeInHierarchy()) return;
     const UIManager* ui = UIManager::Instance();

@@ -1,17 +1,13 @@
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
+#include "game/GameManager.h"
 #include "ui/RewardVideo.h"
 #include "ui/MiddlePopupSetter.h"
 
 namespace {
-
-void CallHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
 
 // Korea asks for two separate agreements, the terms and the privacy policy, both required.
 bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
@@ -23,6 +19,11 @@ bool BothAgreed(const std::vector<engine::Ref<engine::Toggle>>& toggles) {
     return true;
 }
 
+// The agreement given, the start-up goes on with its tracking-consent step.
+void GoOnWithStartUp() {
+    if (GameManager* game = GameManager::Instance()) game->ShowConsentView();
+}
+
 }  // namespace
 
 // The video is asked for through the same door as the reward button's: the ad service has one.
@@ -32,14 +33,14 @@ void MiddlePopupSetter::OnButton_GDPR_EU() {
     if (closed) return;  // the agreement is given once; the tracking question must not come twice
     UserData::SaveData("AGREEMENT_EU", true);
     PopupClose();
-    CallHook(hooks.trackingConsentManagerShowConsentView);
+    GoOnWithStartUp();
 }
 
 void MiddlePopupSetter::OnButton_GDPR_KO() {
     if (closed || !BothAgreed(toggles)) return;
     UserData::SaveData("AGREEMENT_KO", true);
     PopupClose();
-    CallHook(hooks.trackingConsentManagerShowConsentView);
+    GoOnWithStartUp();
 }
 
-void MiddlePopupSetter::OnButton_Tracking() { CallHook(hooks.trackingConsentManagerOnTouchConsentViewOKBtn); }
+void MiddlePopupSetter::OnButton_Tracking() { hooks.trackingConsentManagerOnTouchConsentViewOKBtn(); }

@@ -1,4 +1,3 @@
-#include <functional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -18,10 +17,6 @@ namespace {
 void LeaveLevel(GameManager& game, UIManager& ui) {
     game.awaitBackToMain = true;
     if (CellMaker* maker = game.cellMaker; maker && maker->cellBox) ui.CloseWindow(maker->cellBox);
-}
-
-void Report(const std::function<void(std::string_view)>& hook, std::string_view choice) {
-    if (hook) hook(choice);
 }
 
 // The fail popup's choice, for the analytics.
@@ -74,12 +69,11 @@ void MiddlePopupSetter::OnButton_Game_Fail_Retry() {
 }
 
 void MiddlePopupSetter::OnButton_Game_OutOfShots_Close() {
-    CloseTo(GlobalDefine::window_fail);
+    PopupClose();
+    UIManager::Instance()->currentWindow.clear();
     GameManager* game = GameManager::Instance();
-    game->inGame = false;
-    PopupList* popups = PopupList::Instance();
-    popups->OpenPopup_Small(popups->small_Fail);
-    Report(game->levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore, "close");
+    game->OutOfShotsFail();
+    game->levelHooks.sdkManagerSendAnalytics_C_Scene_MoveMore("close");
 }
 
 void MiddlePopupSetter::OnButton_Game_Reward_Close() {

@@ -16,6 +16,7 @@
 #include "foundation/SingletonMono.h"
 #include "ui/PopupType.h"
 
+class CoinButtonSetter;
 class PopupOpener;
 
 class PopupList final : public SingletonMono<PopupList> {
@@ -28,7 +29,7 @@ public:
     engine::Ref<engine::Component> currentSmallPopupSetter;
     bool smallPopupIsOn = false;
     std::string currentWindow;
-    engine::Ref<engine::Component> coinButtonSetter;
+    engine::Ref<CoinButtonSetter> coinButtonSetter;  // the top-bar coin button
 
     engine::Ref<PopupOpener> popupOpener_Fullscreen;
     std::string fullscreen_Format = "Prefabs/Popup/Main/Fullscreen.{0}";

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/GameMode.h"
 #include "ui/CanvasTransition.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void TransitionEX::ChangeCanvas(engine::CanvasGroup* _canvasGroup, int _transiti
         }
         return;
     }
-    if (hooks.gameModeChangeScene) hooks.gameModeChangeScene(sceneType);
+    GameMode::Instance()->ChangeScene(sceneType);
     _isBusy = true;
     if (gameObject()->activeInHierarchy()) {
         StartCoroutine(RunChange(_canvasGroup, _transitionOrder, _fadeOutPrevCanvas, duration, color));
@@ -55,7 +57,7 @@ void TransitionEX::StartChange(engine::CanvasGroup* _canvasGroup, int _transitio
 engine::Routine TransitionEX::RunChange(engine::Ref<engine::CanvasGroup> _canvasGroup, int _transitionOrder,
                                         bool _fadeOutPrevCanvas, float duration, engine::Color color) {
     _isLeftToRight = _transitionOrder < transitionOrder ? 1 : -1;
-    const float scale = hooks.uiManagerCurrentScale ? hooks.uiManagerCurrentScale() : 1.f;
+    const float scale = UIManager::Instance()->currentScale;
     slide = {currentCanvas, _canvasGroup, _transitionOrder, _fadeOutPrevCanvas, leftOffset.x * _isLeftToRight * scale};
     slideWindow.clear();
     if (engine::CanvasGroup* incoming = _canvasGroup.Get()) {
@@ -69,9 +71,9 @@ engine::Routine TransitionEX::RunChange(engine::Ref<engine::CanvasGroup> _canvas
         if (time >= duration - kEndSlack) time = duration;
         PlaceSlide(engine::Mathf::Clamp01(time / duration));
         co_await engine::WaitFrame{};
-        if (!windowNoted && hooks.uiManagerCurrentWindowReport) {
+        if (!windowNoted) {
             // Every handler of the accepted tap has run by now, its window name among them.
-            slideWindow = hooks.uiManagerCurrentWindowReport();
+            slideWindow = UIManager::Instance()->currentWindowReport;
             windowNoted = true;
         }
     }
@@ -109,9 +111,8 @@ engine::Routine TransitionEX::Co_PutBackDroppedTab() {
     co_await engine::WaitFrame{};
     putBackPending = false;
     if (engine::Toggle* toggle = TabToggle(shownCanvas())) toggle->SetIsOn(true);
-    if (!slideWindow.empty() && hooks.uiManagerCurrentWindowReport && hooks.uiManagerOpenWindow &&
-        hooks.uiManagerCurrentWindowReport() != slideWindow)
-        hooks.uiManagerOpenWindow(slideWindow);
+    UIManager* ui = UIManager::Instance();
+    if (!slideWindow.empty() && ui->currentWindowReport != slideWindow) ui->OpenWindow(slideWindow);
 }
 
 void TransitionEX::OnDisable() {

@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/TransitionHooks.h"
+#include "game/GameType.h"
 
 namespace engine { class Toggle; }
 
@@ -27,8 +27,6 @@ public:
     engine::Vector2 leftOffset{-720, 0};             // slide distance before scaling; only x is used
     bool _isBusy = false;
     int _isLeftToRight = 1;  // +1 or -1: the direction of the running slide
-
-    TransitionHooks hooks;
 
     void ChangeCanvas(engine::CanvasGroup* _canvasGroup, int _transitionOrder, bool _fadeOutPrevCanvas, float duration,
                       engine::Color color, SceneType sceneType);

@@ -28,7 +28,7 @@ void UIManager::Update() {
 
 void UIManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (hooks.resolutionSet) hooks.resolutionSet();
+        ResolutionSet();
         const bool mainShown = mainCanvas && mainCanvas->activeSelf();
         // A level left running in the background is found paused on return.
         if (!mainShown && IsEnableShowResume()) MainButtonManager::Instance()->OpenPopup_Resume();

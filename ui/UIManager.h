@@ -6,12 +6,13 @@
 //   UIManagerSplash.cpp  the title panel over the first load of the grid
 //   UIManagerLabels.cpp  the main-screen and in-game labels (play button, level marks, counts)
 //   UIManagerReview.cpp  the store page the rating is left on
+//   UIManagerFit.cpp     the screen fit of the level's columns and the level's background
 //   UIManagerBonus.cpp   the bonus countdowns: the time spent away, the tick once a second, labels and badges
 //   UIManagerRewards.cpp what the daily bonus, the lucky spin and the free coins pay, and the video rewards
 //   UIManagerSettings.cpp the player's sound, haptics and reminder switches, the consent regions, the support mail
 //   UIManagerEditor.cpp  the keys of a test play inside the level editor and the way back to it
-// It also keeps what the board reads: the sizes the screen fit works out for the shooter and the shot
-// bubbles, the camera size the guide dots are measured by, and the player's haptics switch.
+// It also keeps what the board reads: the screen fit's values (the sizes for the shooter and the shot
+// bubbles, the camera size the guide dots are measured by), and the player's sound and haptics switches.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/Seam.h"
 #include "foundation/SingletonMono.h"
+#include "ui/ScreenFit.h"
 #include "ui/UIManagerHooks.h"
 
 namespace engine {
@@ -40,15 +42,11 @@ class FreeCoinSetter;
 class GameManager;
 class LuckySpinSetter;
 
-class UIManager final : public SingletonMono<UIManager> {
+// The screen fit's values (ScreenFitValues) are the shell's own fields: the board, the shooter and the
+// screens read them from here.
+class UIManager final : public SingletonMono<UIManager>, public ScreenFitValues {
 public:
-    // ---- Read by the board (the screen fit writes the sizes, the settings popup the switches) ----
-    float shooterScale = 1;
-    engine::Vector3 shotBubbleScale{1, 1, 1};
-    float defaultCameraSize = 10.4f;
-    float defaultCameraSizeWidth = 10;
-    float defaultCameraSizeHeight = 10;
-    float topbarHeight = 5;
+    // ---- Read by the board (the settings popup sets the switches) ----
     bool soundOn = true;
     bool vibrationOn = true;
     bool notificationOn = true;  // local reminders allowed
@@ -72,6 +70,7 @@ public:
     // ---- Scene objects (scene data; absent ones are skipped) ----
     engine::Ref<engine::GameObject> titlePanel;
     engine::Ref<engine::GameObject> mainCanvas;
+    engine::Ref<engine::GameObject> inGameCanvas;  // the level's display, shown from the level start on
     engine::Ref<engine::GameObject> popupCanvas;  // the parent of every popup
     engine::Ref<engine::Toggle> mainTabToggle;
     engine::Ref<CleanButton> pauseButton, backButton_settings, backButton_language, backButton_help,
@@ -101,6 +100,17 @@ public:
     // The local heights at which the grid build places the two strips across the top of the board.
     float topBlackPositionY = 116;
     float topBarPositionY = -1.88f;
+    // The booster bar and the cancel button beside the shooter, slid in and out as a booster is taken.
+    engine::Ref<engine::GameObject> tweenBottomItem, tweenBottomCancel;
+    float bottomItemSlide = 170;  // how far the booster bar sinks below the screen's edge when it slides out
+
+    // ---- Screen fit and background (scene data) ----
+    float topBarSpriteWidth = 100;  // the pixels across of the bar above the board, at 100 a unit
+    float topBarHeight = 0;         // canvas units of the level's top bar, which the board lies below
+    engine::Ref<engine::GameObject> bgParentGame;   // where the level's background is placed, as child 1
+    engine::Ref<engine::GameObject> gameBackground; // the background shown behind the board
+    engine::Ref<engine::GameObject> bgParentTitle;  // the title panel's background parent, while it lasts
+    engine::Ref<engine::GameObject> titleBackground;
 
     // ---- Bonus countdowns (seconds; 0 while the bonus can be had; below 0 until the next tick) ----
     int dailyBonusTimeCount = 0;
@@ -191,6 +201,18 @@ public:
     void DrawSplashAndLoad();
     engine::Routine Co_DrawSplashAndLoad();
 
+    // ---- Screen fit and background (UIManagerFit.cpp) ----
+    // Fits the camera, the shooter, the board's frame and the background to the screen and the level's
+    // columns.
+    void ResolutionSet();
+    // Places background `index` ("Prefabs/Background/Background_Game_{0:000}"); 0 keeps the scene's own.
+    void SetBackgroundImage(int index);
+
+    // ---- The booster bar (UIManagerLabels.cpp) ----
+    void TweenBottomItem(bool in);
+    void TweenBottomCancel(bool in);
+    // The bar back in and the cancel button away: the state of a shot without a booster.
+    void SlideBoosterBarIn();
     // ---- Bonus countdowns (UIManagerBonus.cpp) ----
     // The time spent away since the last-seen moment comes off both countdowns (at the start of the game
     // scene and on every return from the background).

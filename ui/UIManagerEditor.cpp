@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "foundation/Debug.h"
 #include "foundation/GlobalDefine.h"
-#include "foundation/UserDataHooks.h"
 #include "game/GameManager.h"
 #include "ui/UIManager.h"
 
@@ -26,8 +25,8 @@ void UIManager::EditorTestPlayKeys() {
     const int last = game->lastBgIndex;
     if (next) game->currentBgIndex = game->currentBgIndex >= last ? 0 : game->currentBgIndex + 1;
     else game->currentBgIndex = game->currentBgIndex <= 0 ? last : game->currentBgIndex - 1;
-    CallHook(game->levelHooks.uiManagerSetBackgroundImage, game->currentBgIndex);
-    CallHook(game->levelHooks.uiManagerResolutionSet);
+    SetBackgroundImage(game->currentBgIndex);
+    ResolutionSet();
 }
 
 engine::Routine UIManager::UnloadGameSceneEditor() {

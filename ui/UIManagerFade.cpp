@@ -22,9 +22,14 @@ constexpr float kFadeStep = 0.05f;
 
 }  // namespace
 
-void UIManager::OpenWindow(engine::GameObject* window) { openWindowPool.emplace_back(window); }
+// A window that is not there (a board not built yet) has nothing to show or hide at the fade.
+void UIManager::OpenWindow(engine::GameObject* window) {
+    if (window) openWindowPool.emplace_back(window);
+}
 
-void UIManager::CloseWindow(engine::GameObject* window) { closeWindowPool.emplace_back(window); }
+void UIManager::CloseWindow(engine::GameObject* window) {
+    if (window) closeWindowPool.emplace_back(window);
+}
 
 bool UIManager::GridLoading() const {
     const CellMaker* maker = gameManager()->cellMaker;

@@ -1,20 +1,11 @@
 #pragma once
-// The calls the interface shell makes into managers and popups that are not in the game yet. Each member
-// names its target and is empty until the scene fills it; an empty member does nothing. When a target
-// lands, UIManager calls it directly and the member goes.
-#include <functional>
+// The call the interface shell makes into the analytics, which is not in the game yet. An unfilled member
+// does nothing. When the analytics land, UIManager calls them directly and the member goes.
 #include <string>
 
-struct UIManagerHooks {
-    // ---- Window names ----
-    // SDKManager.SendAnalytics_I_Scene: reports the window name asked for last as the current screen.
-    std::function<void(const std::string& window)> sdkManagerSendAnalytics_I_Scene;
-    // The open middle popup's OnButton_Help_TutorialOff: the help screen's tutorial closes.
-    std::function<void()> middlePopupHelpTutorialOff;
+#include "foundation/Seam.h"
 
-    // ---- Screen fit and popups ----
-    // UIManager.ResolutionSet: the layout fitted to the screen again.
-    std::function<void()> resolutionSet;
-    // CoinButtonSetter.RefreshCoin: the top-bar coin button shows the coins.
-    std::function<void()> coinButtonRefreshCoin;
+struct UIManagerHooks {
+    // SDKManager.SendAnalytics_I_Scene: reports the window name asked for last as the current screen.
+    Seam<void(const std::string& window)> sdkManagerSendAnalytics_I_Scene{"UIManager.hooks.sdkManagerSendAnalytics_I_Scene"};
 };

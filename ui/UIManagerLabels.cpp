@@ -1,4 +1,5 @@
-// The main screen's play button and level marks, the in-game level marks, and the coin and booster counts.
+// The main screen's play button and level marks, the in-game level marks, the coin and booster counts, and
+// the booster bar's slide.
 #include <algorithm>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "game/BubbleShooter.h"
 #include "game/GameManager.h"
 #include "game/GameMode.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/CoinButtonSetter.h"
 #include "ui/LanguageManager.h"
 #include "ui/UIManager.h"
 
@@ -43,7 +46,21 @@ void UIManager::RefreshMyItems() {
         if (engine::Text* label = myItemBubble[i].Get()) label->text = shown;
     }
     if (engine::Text* coin = myItemCoin.Get()) coin->text = std::to_string(game->coin);
-    if (hooks.coinButtonRefreshCoin) hooks.coinButtonRefreshCoin();
+    CoinButtonSetter::RefreshTopBar();
+}
+
+void UIManager::TweenBottomItem(bool in) {
+    if (engine::GameObject* bar = tweenBottomItem.Get())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(bar->transform())) rect->anchoredPosition.y = in ? 0 : -bottomItemSlide;
+}
+
+void UIManager::TweenBottomCancel(bool in) {
+    if (engine::GameObject* cancel = tweenBottomCancel.Get()) cancel->SetActive(in);
+}
+
+void UIManager::SlideBoosterBarIn() {
+    TweenBottomItem(true);
+    TweenBottomCancel(false);
 }
 
 void UIManager::RefreshLocalizedText() {

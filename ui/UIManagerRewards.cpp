@@ -20,6 +20,7 @@
 #include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
 #include "ui/PopupType.h"
+#include "ui/RewardVideo.h"
 #include "ui/Shown.h"
 #include "ui/UIManager.h"
 
@@ -31,8 +32,6 @@ constexpr int kLuckySpinSkip = 21600;     // 6 hours off the wheel's wait for a 
 // The level reward popup's parts: the video offer, and what stands in its place once it paid.
 constexpr std::size_t kLevelRewardOffer = 5;
 constexpr std::size_t kLevelRewardPaidAgain = 6;
-
-enum RewardSlot { DailyBonusTwice = 0, LuckySpinSkip = 1, LuckySpinAgain = 2, LevelRewardAgain = 3, FreeCoins = 4, FreeContinue = 5 };
 
 engine::DateTime Now() { return engine::Engine::Current().clock().LocalNow(); }
 
@@ -126,7 +125,7 @@ void UIManager::PresentRulletBonusItem(int segment, int multiplier) {
 
 void UIManager::SpinnerDoubleRewardGet() {
     LuckySpinSetter* popup = luckySpinSetter.Get();
-    if (!popup || !popup->AgainOffered()) return Refused(LuckySpinAgain);
+    if (!popup || !popup->AgainOffered()) return Refused(RewardVideo::luckySpinAgain);
     PresentRulletBonusItem(popup->spinResult, 1);
     popup->ShowPaidAgain();
     OpenWindow(GlobalDefine::window_spinner_reward2);
@@ -144,9 +143,9 @@ void UIManager::LuckySpinTimeSkip() {
 void UIManager::FreeCoin_Reward() {
     const engine::DateTime now = Now();
     RefreshFreeCoinDay(now);
-    if (freeCoinCount >= GlobalDefine::freeCountLimit) return Refused(FreeCoins);
+    if (freeCoinCount >= GlobalDefine::freeCountLimit) return Refused(RewardVideo::freeCoins);
     // The video was asked for from the popup's offer; once it paid, the reward view stands over the offer.
-    if (FreeCoinSetter* popup = freeCoinSetter.Get(); !popup || popup->RewardShown()) return Refused(FreeCoins);
+    if (FreeCoinSetter* popup = freeCoinSetter.Get(); !popup || popup->RewardShown()) return Refused(RewardVideo::freeCoins);
     ++freeCoinCount;
     UserData::SaveData("FREE_COIN", freeCoinCount);
     UserData::SaveData("FREE_COIN_DAY", now.day);
@@ -178,7 +177,7 @@ void UIManager::FreeCoin_Reward() {
 void UIManager::OnButton_GetReward(int slot) {
     Debug::Log("Reward slot : {0}", slot);
     switch (slot) {
-        case DailyBonusTwice: {
+        case RewardVideo::dailyBonusTwice: {
             DailyBonusSetter* popup = dailyBonusSetter.Get();
             if (!popup || !popup->DoubleOffered()) return Refused(slot);
             PlayGetSound();
@@ -191,12 +190,12 @@ void UIManager::OnButton_GetReward(int slot) {
             popup->RefreshTime();
             return;
         }
-        case LuckySpinSkip: LuckySpinTimeSkip(); return;
-        case LuckySpinAgain:
+        case RewardVideo::luckySpinSkip: LuckySpinTimeSkip(); return;
+        case RewardVideo::luckySpinAgain:
             if (LuckySpinSetter* popup = luckySpinSetter.Get(); popup && popup->AgainOffered()) PlayGetSound();
             SpinnerDoubleRewardGet();
             return;
-        case LevelRewardAgain: {
+        case RewardVideo::levelRewardAgain: {
             MiddlePopupSetter* popup = TopPopup(PopupType::GAME_REWARD);
             if (!popup || !PartShown(*popup, kLevelRewardOffer)) return Refused(slot);
             GameManager::Instance()->RewardCollect(true);
@@ -204,8 +203,8 @@ void UIManager::OnButton_GetReward(int slot) {
             ShowPart(*popup, kLevelRewardPaidAgain, true);
             return;
         }
-        case FreeCoins: FreeCoin_Reward(); return;
-        case FreeContinue:
+        case RewardVideo::freeCoins: FreeCoin_Reward(); return;
+        case RewardVideo::freeContinue:
             // The continue closes the popup that offered it: a second report finds none.
             if (!TopPopup(PopupType::OUT_OF_SHOTS)) return Refused(slot);
             GameManager::Instance()->PlusShootBubbleReward();

@@ -9,7 +9,9 @@
 #include "foundation/GlobalDefine.h"
 #include "game/GameManager.h"
 #include "ui/CleanButton.h"
+#include "ui/MiddlePopupSetter.h"
 #include "ui/PopupList.h"
+#include "ui/PopupType.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -29,8 +31,16 @@ void BackToMainTab(UIManager& ui) {
     if (engine::Toggle* tab = ui.mainTabToggle.Get()) tab->SetIsOn(true);
 }
 
+// The back key on a tutorial opened from the help screen closes it back to the help screen; any other
+// middle popup on top is not the help screen's to close. The key blanked the name before it came here:
+// with no tutorial to close, the help screen takes the name back, or its back key would stay dead.
 void CloseHelpTutorial(UIManager& ui) {
-    if (ui.hooks.middlePopupHelpTutorialOff) ui.hooks.middlePopupHelpTutorialOff();
+    auto* setter = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get());
+    const bool tutorial = setter && setter->popupType >= PopupType::TUTORIAL_BOMB && setter->popupType <= PopupType::TUTORIAL_BUBBLE;
+    if (tutorial)
+        setter->OnButton_Help_TutorialOff();
+    else if (!setter)
+        ui.OpenWindow(GlobalDefine::window_help);
 }
 
 // What the back key does on a window name. Names without a route belong to the open popup, which reads
@@ -70,7 +80,7 @@ void UIManager::OpenWindow(std::string_view screen, std::string_view prevScreen)
     PopupList::Instance()->SetCurrentWindow(std::string(screen));
     ieOpenWindow.Stop();
     ieOpenWindow = StartCoroutine(Co_OpenWindow(std::string(screen), std::string(prevScreen)));
-    if (hooks.sdkManagerSendAnalytics_I_Scene) hooks.sdkManagerSendAnalytics_I_Scene(currentWindowReport);
+    hooks.sdkManagerSendAnalytics_I_Scene(currentWindowReport);
 }
 
 engine::Routine UIManager::Co_OpenWindow(std::string screen, std::string prevScreen) {

@@ -73,9 +73,19 @@ void CameraSystem::DrawAll(Renderer& renderer) {
     Camera* camera = Camera::main();
     std::erase_if(spriteList, [](const Tracked<SpriteRenderer>& t) { return !t.Get(); });
     renderer.Clear(camera ? camera->backgroundColor : Color::Black());
+    for (const Underlay& underlay : underlays) underlay.draw(renderer);
     if (!camera) return;
     const Camera::View view = camera->view();
     for (SpriteRenderer* sprite : SpritesInOrder()) sprite->Draw(renderer, view);
+}
+
+int CameraSystem::AddUnderlay(std::function<void(Renderer&)> draw) {
+    underlays.push_back({nextUnderlayId, std::move(draw)});
+    return nextUnderlayId++;
+}
+
+void CameraSystem::RemoveUnderlay(int id) {
+    std::erase_if(underlays, [id](const Underlay& underlay) { return underlay.id == id; });
 }
 
 }  // namespace engine

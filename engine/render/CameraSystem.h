@@ -1,7 +1,9 @@
 #pragma once
 // The world's part of the frame: an Engine service whose drawing hook clears the screen to the main
-// camera's background and draws the enabled sprite renderers through it. The composition root makes it
-// before any canvas, so that the interface draws over the world.
+// camera's background, draws what stands behind the world (the underlays) and then the enabled sprite
+// renderers through the camera. The composition root makes it before any canvas, so that the interface
+// draws over the world.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Tracked.h"
@@ -27,12 +29,22 @@ public:
     std::vector<Camera*> cameras() const;              // live and enabled, in order of enabling
     std::vector<SpriteRenderer*> SpritesInOrder() const;  // live and enabled, in drawing order
     void DrawAll(Renderer& renderer);
+    // Drawn after the clear and before the sprites, in the order added; the id (never 0) removes it again.
+    int AddUnderlay(std::function<void(Renderer&)> draw);
+    void RemoveUnderlay(int id);
 
 private:
+    struct Underlay {
+        int id;
+        std::function<void(Renderer&)> draw;
+    };
+
     Engine& owner;
     int hookId = 0;
     std::vector<Tracked<Camera>> cameraList;
     std::vector<Tracked<SpriteRenderer>> spriteList;
+    std::vector<Underlay> underlays;
+    int nextUnderlayId = 1;
 };
 
 }  // namespace engine

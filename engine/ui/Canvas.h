@@ -3,6 +3,8 @@
 // canvas units, portrait); on another screen the canvas is scaled by one factor, blended between fitting the
 // width and fitting the height (0 = width, 1 = height, in between geometrically), and its rectangle is the
 // screen divided by that factor. Canvases draw in their sort order, lowest first; children in hierarchy order.
+// An overlay canvas draws over the world; a camera canvas stands at the camera's far plane, behind every
+// sprite of the world (a level's background behind the board).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay };
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas final : public Component {
 public:

@@ -1,8 +1,10 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/CameraSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -15,12 +17,22 @@
 namespace engine {
 
 CanvasSystem::CanvasSystem(Engine& engine) : owner(engine) {
+    // The camera canvases draw between the world's clear and its sprites; without a world drawing (an
+    // interface alone) there is nothing to stand behind, and they draw first of all here.
+    if (CameraSystem* world = owner.GetService<CameraSystem>())
+        underlayId = world->AddUnderlay([this](Renderer& renderer) { DrawBehindWorld(renderer); });
     hookId = owner.AddHook(FrameStage::Draw, [this] {
-        if (Renderer* renderer = CurrentRenderer()) DrawAll(*renderer);
+        Renderer* renderer = CurrentRenderer();
+        if (!renderer) return;
+        if (underlayId == 0) DrawBehindWorld(*renderer);
+        DrawAll(*renderer);
     });
 }
 
-CanvasSystem::~CanvasSystem() { owner.RemoveHook(hookId); }
+CanvasSystem::~CanvasSystem() {
+    owner.RemoveHook(hookId);
+    if (CameraSystem* world = owner.GetService<CameraSystem>(); world && underlayId != 0) world->RemoveUnderlay(underlayId);
+}
 
 CanvasSystem& CanvasSystem::Of(Engine& engine) {
     if (CanvasSystem* system = engine.GetService<CanvasSystem>()) return *system;
@@ -86,9 +98,14 @@ void CanvasSystem::DrawTree(GameObject* object, UiDrawContext& context) {
     context.alpha = alphaAbove;
 }
 
-void CanvasSystem::DrawAll(Renderer& renderer) {
+void CanvasSystem::DrawAll(Renderer& renderer) { DrawCanvases(renderer, false); }
+
+void CanvasSystem::DrawBehindWorld(Renderer& renderer) { DrawCanvases(renderer, true); }
+
+void CanvasSystem::DrawCanvases(Renderer& renderer, bool behindWorld) {
     const Vector2 screen{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
-    const std::vector<Canvas*> inOrder = CanvasesInOrder();
+    std::vector<Canvas*> inOrder = CanvasesInOrder();
+    std::erase_if(inOrder, [behindWorld](Canvas* canvas) { return (canvas->renderMode == RenderMode::ScreenSpaceCamera) != behindWorld; });
     for (Canvas* canvas : inOrder) canvas->FitToScreen(screen);
     // Fitted, the rectangles keep their sizes until the frame is told.
     const RectTransform::SizesHeld held;

@@ -6,7 +6,6 @@
 
 #include "engine/core/Scene.h"
 #include "foundation/UserData.h"
-#include "game/LevelPlay.h"
 #include "tests/e2e/AimingPlayer.h"
 #include "tests/game/LevelFlowFixture.h"
 
@@ -22,14 +21,7 @@ protected:
         // The player has seen every booster's tutorial: the level starts straight into the play.
         for (const char* booster : {"BOMB", "RAINBOW", "LIGHTNING", "LASER"})
             UserData::SaveData(std::string("TUTORIAL_") + booster, true);
-        // The screen is fitted to each level as the game scene fits it: the camera, the shooter, and the top
-        // of the screen that the shooter's colours are drawn below.
-        LevelPlay* play = engine::FindObjectOfType<LevelPlay>(true);
-        ASSERT_NE(play, nullptr);
-        game->levelHooks.uiManagerResolutionSet = [play] { play->FitScreen(); };
     }
-
-    bool ClearWindowShown() const { return !rewards.empty() || clearPopups > 0; }
 };
 
 TEST_P(AimingPlayerTest, ClearsTheLevelWithinItsShots) {
@@ -47,7 +39,7 @@ TEST_P(AimingPlayerTest, ClearsTheLevelWithinItsShots) {
         }
     }
     ASSERT_TRUE(game->clear) << "out of shots after " << player.LastShotText();
-    EXPECT_EQ(failPopups, 0);
+    EXPECT_NE(MiddlePopupType(), PopupType::LEVEL_FAIL);
     ASSERT_TRUE(StepUntil([&] { return ClearWindowShown(); })) << "the clear's window never opened";
     EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), level);
 }

@@ -233,17 +233,26 @@ engine::Vector2 GameFlowTest::ScreenAtShooter(float degrees) const {
 }
 
 bool GameFlowTest::FireAt(float degrees) {
+    if (!AimAndHold(degrees)) return false;
+    LetGo(degrees);
+    return true;
+}
+
+bool GameFlowTest::AimAndHold(float degrees) {
     if (!StepUntil([this] { return LevelInPlay(); })) return false;
-    // Pressed a little to one side, dragged round to the aim and let go there, as a finger does.
+    // Pressed a little to one side and dragged round to the aim, as a finger does.
     engine::ScriptedInput::PointerDown(ScreenAtShooter(degrees + 20));
     run->Step();
     engine::ScriptedInput::PointerMove(ScreenAtShooter(degrees + 10));
     run->Step();
     engine::ScriptedInput::PointerMove(ScreenAtShooter(degrees));
     run->StepFrames(2);
+    return true;
+}
+
+void GameFlowTest::LetGo(float degrees) {
     engine::ScriptedInput::PointerUp(ScreenAtShooter(degrees));
     run->Step();
-    return true;
 }
 
 int GameFlowTest::FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)); }

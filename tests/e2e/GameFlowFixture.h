@@ -104,6 +104,9 @@ protected:
     // Aims from the shooter at `degrees` (counter-clockwise from its right) and lets go, once the shooter is
     // ready; false when it never became ready.
     bool FireAt(float degrees);
+    // The same aim, held: pressed to one side and dragged round to `degrees`, not let go. LetGo fires.
+    bool AimAndHold(float degrees);
+    void LetGo(float degrees);
 
     static int FramesFor(double seconds);
 

@@ -1,5 +1,6 @@
 // Whole runs through the game as a player meets it: the first launch into level 1 and on to level 2, a later
-// launch on the level map, a level lost for want of shots, the back key on every kind of screen, the pause,
+// launch on the level map, a level lost for want of shots (also after shots bought and after the fourth
+// continue), the back key on every kind of screen and the back control, the pause,
 // the app left for the background during a level, and a clear that must survive the app being killed.
 //
 // Levels are won through the test panel's level clear: the same clear the board runs when its last goal
@@ -10,19 +11,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
 #include "game/BubbleShooter.h"
+#include "game/BubbleTypes.h"
+#include "game/CellControl.h"
 #include "game/GameManager.h"
+#include "game/PoolManager.h"
 #include "tests/e2e/GameFlowFixture.h"
 #include "ui/CleanButton.h"
 #include "ui/ClearPopupSetter.h"
@@ -35,49 +42,62 @@ namespace {
 
 using G = GlobalDefine;
 
-// The shipped level 84 hangs 267 bubbles over 9 shots: however the shots go, it cannot be won with them.
+// The shipped level 84 hangs 267 bubbles over 9 shots: however the shots go, it cannot be won with them,
+// nor with the twenty more that four continues bring.
 constexpr int kHopelessLevel = 84;
+// Level 148 hangs 362 bubbles over 12 shots, and ten bought ones do not change that.
+constexpr int kManyBubblesLevel = 148;
 
 class GameFlow : public GameFlowTest {
 protected:
-    // A returning player, past the booster tutorials, starts the hopeless level from the map.
-    void PlayHopelessLevel() {
-        LaunchReturning(kHopelessLevel - 1, [] {
+    // A returning player, past the booster tutorials, with `coins`, starts level `level` from the map.
+    void PlayLevel(int level, int coins = 3) {
+        LaunchReturning(level - 1, [coins] {
             for (const char* seen : {"TUTORIAL_BOMB", "TUTORIAL_RAINBOW", "TUTORIAL_LIGHTNING", "TUTORIAL_LASER"})
                 UserData::SaveData(seen, true);
+            UserData::SaveData("COIN", coins);
         });
         ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
         ASSERT_NO_FATAL_FAILURE(PressPlay());
         ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
-        ASSERT_EQ(Game()->level, kHopelessLevel);
+        ASSERT_EQ(Game()->level, level);
     }
+    void PlayHopelessLevel(int coins = 3) { PlayLevel(kHopelessLevel, coins); }
 
-    // Fires the level's shots, left and right of straight up in turn, until the out-of-shots popup asks.
-    void RunOutOfShots() {
-        const int shots = Shooter()->leftBubbleCount;
-        ASSERT_GT(shots, 0);
-        for (int shot = 0; shot < shots; ++shot) {
+    // Fires shots, left and right of straight up in turn, until only `left` are left.
+    void FireDownTo(int left) {
+        for (int shot = 0; Shooter()->leftBubbleCount > left; ++shot) {
             ASSERT_FALSE(Game()->clear) << "the level was won by shot " << shot;
             ASSERT_TRUE(FireAt(shot % 2 == 0 ? 75.0f : 105.0f)) << "the shooter never came ready for shot " << shot;
         }
+    }
+
+    // Fires the level's shots until the out-of-shots popup asks.
+    void RunOutOfShots() {
+        ASSERT_GT(Shooter()->leftBubbleCount, 0);
+        ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
         ASSERT_TRUE(WaitForMiddlePopup(PopupType::OUT_OF_SHOTS)) << "the window is \"" << Window() << '"';
         EXPECT_EQ(Shooter()->leftBubbleCount, 0);
     }
 
-    // Out of shots, the player declines the continue (its button, or the back key): the "Fail" banner, then
-    // the fail popup.
+    // The level is lost: the "Fail" banner shows the loss on the board, then the fail popup comes up over it.
+    void ExpectTheLevelFails() {
+        ASSERT_TRUE(StepUntil([this] { return Popups()->currentSmallPopupSetter.Get() != nullptr; })) << "no Fail banner";
+        EXPECT_EQ(MiddlePopup(), nullptr);
+        EXPECT_FALSE(Game()->inGame);
+        ASSERT_TRUE(WaitForMiddlePopup(PopupType::LEVEL_FAIL)) << "the window is \"" << Window() << '"';
+        EXPECT_EQ(Window(), G::window_fail);
+        EXPECT_EQ(Popups()->currentSmallPopupSetter.Get(), nullptr);
+        EXPECT_FALSE(Game()->inGame);
+    }
+
+    // Out of shots, the player declines the continue (its button, or the back key).
     void GiveUp(bool withBackKey) {
         if (withBackKey)
             PressBack();
         else
             Tap(MiddlePopupButton("GiveUpButton"));
-        // The banner shows the loss on the board before the fail popup comes up over it.
-        ASSERT_TRUE(StepUntil([this] { return Popups()->currentSmallPopupSetter.Get() != nullptr; }));
-        EXPECT_EQ(MiddlePopup(), nullptr);
-        ASSERT_TRUE(WaitForMiddlePopup(PopupType::LEVEL_FAIL)) << "the window is \"" << Window() << '"';
-        EXPECT_EQ(Window(), G::window_fail);
-        EXPECT_EQ(Popups()->currentSmallPopupSetter.Get(), nullptr);
-        EXPECT_FALSE(Game()->inGame);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
     }
 
     bool PausePopupUp() const { return MiddlePopupType() == PopupType::PAUSE; }
@@ -195,6 +215,68 @@ TEST_F(GameFlow, OutOfShotsThenCloseReturnsToTheMainWindow) {
     EXPECT_EQ(GlowingLevelOnMap(), kHopelessLevel);
 }
 
+// Shots bought with coins are the last: running out of them loses the level with no offer of a continue.
+TEST_F(GameFlow, OutOfShotsAfterBuyingMoreShotsTheLevelFails) {
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(kManyBubblesLevel, 40));
+    engine::GameObject* plus = Shooter()->bubblePlusButton;
+    ASSERT_NE(plus, nullptr) << "the level has no plus-shots button";
+    EXPECT_FALSE(plus->activeInHierarchy());
+    // With ten shots left the button comes in and offers ten more.
+    ASSERT_NO_FATAL_FAILURE(FireDownTo(10));
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); }));
+    ASSERT_TRUE(plus->activeInHierarchy());
+    Tap(plus);
+    ASSERT_TRUE(WaitForMiddlePopup(PopupType::MORE_BUBBLES)) << "the window is \"" << Window() << '"';
+    Tap(MiddlePopupButton("BuyButton"));
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Shooter()->leftBubbleCount, 20);
+    EXPECT_EQ(Game()->coin, 40 - G::moreBubblePrice);
+    EXPECT_TRUE(Game()->plusBubble);
+    EXPECT_FALSE(plus->activeInHierarchy()) << "more shots are offered once a level";
+
+    ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
+    EXPECT_EQ(Game()->moveMoreCount, 0) << "a continue was offered";
+}
+
+// Four continues are offered, each for more coins; out of shots after the fourth, the level is lost.
+TEST_F(GameFlow, OutOfShotsAfterTheFourthContinueTheLevelFails) {
+    const int coins = G::extraBubblePrice[0] + G::extraBubblePrice[1] + G::extraBubblePrice[2] + G::extraBubblePrice[3];
+    ASSERT_NO_FATAL_FAILURE(PlayHopelessLevel(coins));
+    ASSERT_NO_FATAL_FAILURE(RunOutOfShots());
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(WaitForMiddlePopup(PopupType::OUT_OF_SHOTS)) << "the window is \"" << Window() << '"';
+        Tap(MiddlePopupButton("ContinueButton"));
+        ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+        EXPECT_EQ(Game()->moveMoreCount, step + 1);
+        EXPECT_EQ(Shooter()->leftBubbleCount, 5);
+        ASSERT_NO_FATAL_FAILURE(FireDownTo(0));
+    }
+    EXPECT_EQ(Game()->coin, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLevelFails());
+}
+
+// The game scene's back control goes to what is on top: a middle popup, the clear popup, else the shell's
+// routing by window name.
+TEST_F(GameFlow, TheBackControlGoesToWhatIsOnTop) {
+    Launch();
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay() && Window() == G::window_in_game; }));
+    Tap(Ui()->pauseButton->gameObject());
+    ASSERT_TRUE(WaitForMiddlePopup(PopupType::PAUSE)) << "the window is \"" << Window() << '"';
+    Game()->OnTouchBackButton();
+    ASSERT_TRUE(WaitForWindow(G::window_in_game)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(MiddlePopup(), nullptr);
+
+    ASSERT_NE(ClearLevel(), nullptr);
+    Game()->OnTouchBackButton();
+    ASSERT_TRUE(WaitForWindow(G::window_main)) << "the window is \"" << Window() << '"';
+    EXPECT_EQ(Popups()->currentClearPopupSetter.Get(), nullptr);
+
+    Game()->OnTouchBackButton();
+    EXPECT_TRUE(WaitForMiddlePopup(PopupType::QUIT)) << "the window is \"" << Window() << '"';
+}
+
 TEST_F(GameFlow, OutOfShotsAVideoPaysTheContinueAndTheLevelGoesOn) {
     ASSERT_NO_FATAL_FAILURE(PlayHopelessLevel());
     ASSERT_NO_FATAL_FAILURE(RunOutOfShots());
@@ -215,6 +297,57 @@ TEST_F(GameFlow, OutOfShotsAVideoPaysTheContinueAndTheLevelGoesOn) {
     EXPECT_EQ(Game()->moveMoreCount, 1);
     EXPECT_TRUE(FireAt(80.0f));
     EXPECT_EQ(Shooter()->leftBubbleCount, 4);
+}
+
+// The booster preview puts its ring on the bubbles the held booster will take, and the shot takes the rings
+// away.
+class BoosterPreview : public GameFlow {
+protected:
+    std::vector<CellControl*> Outlined() const {
+        std::vector<CellControl*> cells;
+        for (CellControl* cell : Game()->poolManager->cellControlPool)
+            if (cell && cell->outLine && cell->outLine->activeInHierarchy()) cells.push_back(cell);
+        return cells;
+    }
+    void Hold(ItemType booster) {
+        ASSERT_NO_FATAL_FAILURE(PlayLevel(kManyBubblesLevel));
+        ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); }));
+        Shooter()->SpecialBubbleCountControl(static_cast<int>(booster), 1);
+        Shooter()->SpecialBubbleReady(static_cast<int>(booster));
+        ASSERT_EQ(Shooter()->specialBubbleNumber, static_cast<int>(booster));
+        ASSERT_TRUE(AimAndHold(90.0f));
+        ASSERT_NE(Shooter()->targetCellControl, nullptr) << "no landing cell straight up";
+    }
+};
+
+TEST_F(BoosterPreview, TheBombMarksTheTwoRingsAroundItsLandingCell) {
+    ASSERT_NO_FATAL_FAILURE(Hold(ItemType::bomb));
+    const engine::Vector3 landing = Shooter()->targetCellControl->transform()->position();
+    std::vector<CellControl*> expected;
+    for (CellControl* cell : Game()->poolManager->cellControlPool) {
+        if (!cell || !cell->BubbleOn || !cell->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = cell->transform()->position();
+        // Neighbours stand 1 apart, the second ring 1.73 and 2; the third begins at 2.65.
+        if (std::hypot(at.x - landing.x, at.y - landing.y) < 2.3f) expected.push_back(cell);
+    }
+    ASSERT_FALSE(expected.empty());
+    std::vector<CellControl*> outlined = Outlined();
+    std::sort(expected.begin(), expected.end());
+    std::sort(outlined.begin(), outlined.end());
+    EXPECT_EQ(outlined, expected);
+    LetGo(90.0f);
+    EXPECT_TRUE(Outlined().empty()) << "the rings stay after the shot";
+}
+
+TEST_F(BoosterPreview, TheRainbowMarksWhatItsShotPops) {
+    ASSERT_NO_FATAL_FAILURE(Hold(ItemType::rainbow));
+    const std::vector<CellControl*> outlined = Outlined();
+    ASSERT_FALSE(outlined.empty()) << "the rainbow marks nothing";
+    for (CellControl* cell : outlined) EXPECT_TRUE(cell->BubbleOn);
+    LetGo(90.0f);
+    EXPECT_TRUE(Outlined().empty()) << "the rings stay after the shot";
+    ASSERT_TRUE(StepUntil([this] { return LevelInPlay(); })) << "the shot never ended";
+    for (CellControl* cell : outlined) EXPECT_FALSE(cell->BubbleOn) << "cell " << cell->cellNumber << " was marked and stayed";
 }
 
 // One run from the first level's fade to the main window and through a won level, the back key pressed on

@@ -7,7 +7,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/UserData.h"
 #include "game/BubbleTypes.h"
+#include "game/GameManager.h"
 #include "tests/game/ShooterBoardFixture.h"
+#include "ui/MainButtonManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -18,22 +21,25 @@ constexpr int kLaser = static_cast<int>(ItemType::laser);
 class ShooterBoosterTest : public ShooterBoardTest {
 protected:
     ShooterBoosterTest() {
-        BoardHooks& hooks = shooter->Hooks();
-        hooks.analyticsEvent = [this](const std::string& name, const std::string&, const std::string& value, int count) {
+        // The analytics are not in the game yet: their seam records what the shooter reports.
+        shooter->hooks.analyticsEvent = [this](const std::string& name, const std::string&, const std::string& value, int count) {
             events.push_back(name + " " + value + " " + std::to_string(count));
         };
-        hooks.openPopupItemPlus = [this](int booster) { popups.push_back(booster); };
-        hooks.itemGaugeValue = [this](int booster) { return gauge[static_cast<std::size_t>(booster)]; };
-        hooks.nextTurning = [this] { return nextTurning; };
-        hooks.tweenBottomCancel = [this](bool in) { cancelShown = in; };
         for (auto& hint : shooter->specialBubbleTutorial) hint = engine::GameObject::Create("Hint");
+        ui = UIManager::Instance();
+        cancel = engine::GameObject::Create("CancelButton");
+        cancel->SetActive(false);
+        ui->tweenBottomCancel = cancel;
+        game = GameManager::Instance();
     }
 
+    // The booster the booster popup was asked for (the popup argument it is opened with), -1 when none was.
+    static int PopupAskedFor() { return MainButtonManager::Instance()->subIndex; }
+
     std::vector<std::string> events;
-    std::vector<int> popups;
-    std::array<float, 4> gauge{};
-    bool nextTurning = false;
-    bool cancelShown = false;
+    UIManager* ui = nullptr;
+    GameManager* game = nullptr;
+    engine::GameObject* cancel = nullptr;
 };
 
 TEST_F(ShooterBoosterTest, StockIsReadShownAndStoredAndEveryChangeIsReported) {
@@ -70,26 +76,25 @@ TEST_F(ShooterBoosterTest, ABoosterIsTakenFromStockOrAFullGaugeElseThePopupOpens
     for (const SelectCase& c : cases) {
         shooter->SpecialBubbleCancel();
         events.clear();
-        popups.clear();
-        cancelShown = false;
+        MainButtonManager::Instance()->subIndex = -1;
         shooter->specialBubbleCount[static_cast<std::size_t>(c.booster)] = c.stock;
-        gauge[static_cast<std::size_t>(c.booster)] = c.gauge;
+        game->itemGaugeValue[static_cast<std::size_t>(c.booster)] = c.gauge;
         shooter->SpecialBubbleReady(c.booster);
         EXPECT_EQ(shooter->specialBubbleNumber, c.selected ? c.booster : -1) << c.booster << " stock " << c.stock;
-        EXPECT_EQ(popups, c.selected ? std::vector<int>{} : std::vector<int>{c.booster});
+        EXPECT_EQ(PopupAskedFor(), c.selected ? -1 : c.booster);
         EXPECT_EQ(events.size(), c.selected ? 1u : 0u);
-        EXPECT_EQ(cancelShown, c.cancellable);
+        EXPECT_EQ(cancel->activeSelf(), c.cancellable);
     }
 }
 
 TEST_F(ShooterBoosterTest, ASelectionDuringTheTurnEndWaitsUntilTheShooterIsReady) {
-    nextTurning = true;
+    game->nextTurning = true;
     shooter->SpecialBubbleReady(kLightning);
     Step(3);
     EXPECT_EQ(shooter->specialBubbleNumber, -1);
     EXPECT_TRUE(events.empty());
     // The turn end is over: the booster is selected once, with its one event.
-    nextTurning = false;
+    game->nextTurning = false;
     Step(3);
     EXPECT_EQ(shooter->specialBubbleNumber, kLightning);
     EXPECT_EQ(events, (std::vector<std::string>{"c_item_use 2 1"}));

@@ -15,6 +15,7 @@
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "tests/game/ShooterFixture.h"
+#include "tests/game/TurnEndHold.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kRed = 0;
 constexpr int kFlightFrameLimit = 600;
 
 // A level of blue and sky bubbles shot at with red ones: a shot never pops anything, so the cell it lands
-// in keeps it. The turn end is only counted, so the board stays as the shot left it.
+// in keeps it. The turn end is counted and held, so the board stays as the shot left it.
 class FireTest : public ShooterTest {
 protected:
     void Load(const LevelData& data) {
@@ -30,7 +31,7 @@ protected:
         game = GameManager::Instance();
         board = engine::FindObjectOfType<CellManager>(true);
         ASSERT_NE(board, nullptr);
-        board->hooks.nextTurn = [this] { ++turnEnds; };
+        if (!hold) hold = engine::GameObject::Create("TurnEndHold")->AddComponent<TurnEndHold>();
         bubbleShooter->bubbleColorNum = {kRed, kRed};
     }
 
@@ -67,7 +68,9 @@ protected:
 
     GameManager* game = nullptr;
     CellManager* board = nullptr;
-    int turnEnds = 0;
+    TurnEndHold* hold = nullptr;
+    // The turn ends begun: those held so far and one that has just begun.
+    int TurnEnds() const { return (hold ? hold->begun : 0) + (game && game->nextTurning ? 1 : 0); }
 };
 
 struct FlightCase {
@@ -86,7 +89,7 @@ TEST_F(FireTest, AReleasedShotComesToRestInThePredictedCellAtAnySpeed) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees at " << c.shootSpeed);
         Ready();
         bubbleShooter->shootSpeed = c.shootSpeed;
-        const int before = turnEnds;
+        const int before = TurnEnds();
         const int shotsLeft = bubbleShooter->leftBubbleCount;
         AimAt(c.degrees);
         CellControl* predicted = bubbleShooter->targetCellControl;
@@ -103,7 +106,7 @@ TEST_F(FireTest, AReleasedShotComesToRestInThePredictedCellAtAnySpeed) {
         EXPECT_TRUE(predicted->BubbleOn);
         EXPECT_EQ(predicted->colorNumber[0], kRed);
         EXPECT_EQ(bubbleShooter->shootBubbleColor, kRed);
-        EXPECT_EQ(turnEnds, before + 1);
+        EXPECT_EQ(TurnEnds(), before + 1);
         EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "Unexpected : ")) << "the flight was lost";
         // The next shot meets the board as it was.
         predicted->BubbleOn = false;
@@ -123,7 +126,7 @@ TEST_F(FireTest, ALandingCellBesideThePathStillTakesTheShot) {
     EXPECT_TRUE(Cell(388).BubbleOn);
     EXPECT_FALSE(Cell(389).BubbleOn);
     EXPECT_EQ(board->lastLandCellControl, &Cell(388));
-    EXPECT_EQ(turnEnds, 1);
+    EXPECT_EQ(TurnEnds(), 1);
 }
 
 struct LostCase {
@@ -144,7 +147,7 @@ TEST_F(FireTest, AFlightThatCannotEndInACellEndsTheTurn) {
         SCOPED_TRACE(c.name);
         Ready();
         engine::Log::ClearEntries();
-        const int before = turnEnds;
+        const int before = TurnEnds();
         AimAt(90);
         CellControl* predicted = bubbleShooter->targetCellControl;
         ASSERT_NE(predicted, nullptr);
@@ -155,7 +158,7 @@ TEST_F(FireTest, AFlightThatCannotEndInACellEndsTheTurn) {
             predicted->BubbleOn = true;
         EXPECT_LT(FlyOut(), kFlightFrameLimit);
         EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, c.warning));
-        EXPECT_EQ(turnEnds, before + 1);
+        EXPECT_EQ(TurnEnds(), before + 1);
         predicted->BubbleOn = false;
     }
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Unexpected : targetCellControl : BubbleOn (389)"));
@@ -280,9 +283,9 @@ TEST_F(FireTest, TheLaserBurnsThePreviewAndTheTurnEndsHalfASecondLater) {
 
     // The beam shines for half a second of game time, then the turn ends; its own landing cell stays empty.
     Step(FramesFor(0.5) - 2);
-    EXPECT_EQ(turnEnds, 0);
+    EXPECT_EQ(TurnEnds(), 0);
     Step(4);
-    EXPECT_EQ(turnEnds, 1);
+    EXPECT_EQ(TurnEnds(), 1);
     EXPECT_FALSE(Cell(389).BubbleOn);
     EXPECT_TRUE(FlyingShots().empty());
 }

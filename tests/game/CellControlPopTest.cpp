@@ -133,13 +133,13 @@ TEST_F(HitTest, ALightInAGroupHitsItsRowAndScoresTwice) {
     LevelData data = Draw({"00...3333", "........3"});
     Put(data, 0, 2, Covered(Kind(Overlay::light), 0));
     Load(data);
-    manager->hooks.currentColor = [] { return 0; };
+    ShotColor(0);
     CellControl& light = Cell(At(0, 2));
     Cell(At(1, 1)).BubblePlace();
     Step(20);  // three rings, 0.04 s apart; the labels show for a second
     for (int column = 0; column < kWidth; ++column) EXPECT_FALSE(Cell(At(0, column)).BubbleOn) << column;
     EXPECT_TRUE(Cell(At(1, 8)).BubbleOn);  // the row below is not hit
-    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(TurnsEnded(), 1);
     EXPECT_EQ(light.specialBubbleNumber[1], Kind(Overlay::none));
     EXPECT_EQ(LabelsAt(light), 2);
     // Group of four: 12 each for the shot, (0, 1) and the light's own hit; the sweep counts six more cells

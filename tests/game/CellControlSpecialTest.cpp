@@ -150,7 +150,7 @@ TEST_F(MaskTest, AShotBesideAMaskIsTakenByIt) {
     LevelData data = MaskBesideAPlain();
     Put(data, 1, 4, CellCode{});
     Load(data);
-    manager->hooks.currentColor = [] { return 2; };
+    ShotColor(2);
     CellControl& shot = Cell(At(1, 4));
     shot.BubblePlace();
     EXPECT_EQ(Cell(At(0, 5)).specialCount, 1);

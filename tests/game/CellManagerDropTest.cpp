@@ -8,8 +8,9 @@ namespace {
 class DropTest : public MatchTest {
 protected:
     DropTest() {
-        manager->hooks.useAchievement = [] { return true; };
-        manager->hooks.unlockAchievement = [this](int id) { achievements.push_back(id); };
+        // The game services are not in the game yet: their seam records what the drop unlocks.
+        game->useAchievement = true;
+        game->reportAchievement = [this](int id) { achievements.push_back(id); };
     }
     void RemoveBubble(int cell) {
         Cell(cell).BubbleOn = false;
@@ -30,6 +31,7 @@ TEST_F(DropTest, BubblesThatLoseTheRoofDrop) {
     EXPECT_FALSE(Cell(At(1, 0)).BubbleOn);
     EXPECT_FALSE(Cell(At(2, 0)).BubbleOn);
     EXPECT_TRUE(Cell(At(0, 5)).BubbleOn);
+    const std::vector<FallingBubble> falling = Falling();
     ASSERT_EQ(falling.size(), 2u);
     // The copies leave in store order and carry what the bubble showed.
     EXPECT_EQ(falling[0].dropType, FallingBubble::Dropped);
@@ -68,7 +70,7 @@ TEST_F(DropTest, ACloudHoldsUpWhatHangsFromIt) {
 
 TEST_F(DropTest, TheDropCountsWhetherOrNotAFallingCopyIsFree) {
     Load(Draw(11, {"", "11111"}));
-    manager->hooks.launchFallingCopy = [](const FallingBubble&) { return false; };  // every copy busy
+    for (const auto& copy : pool->dropBubblePool) copy->gameObject()->SetActive(true);  // every copy busy
     manager->UnconnectedCellCheck();
     EXPECT_EQ(manager->lastDropCount, 5);
     EXPECT_EQ(UserData::LoadData("TOTAL_DROP", 0), 5);
@@ -77,7 +79,7 @@ TEST_F(DropTest, TheDropCountsWhetherOrNotAFallingCopyIsFree) {
 
     // Without falling copies at all the bubbles still leave and count.
     Load(Draw(11, {"", "111"}));
-    manager->hooks.launchFallingCopy = nullptr;
+    pool->dropBubblePool.clear();
     manager->UnconnectedCellCheck();
     EXPECT_EQ(manager->lastDropCount, 3);
     EXPECT_EQ(UserData::LoadData("TOTAL_DROP", 0), 8);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editor/EditorStatic.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/game/MatchFixture.h"
 
 namespace {
@@ -8,20 +10,13 @@ namespace {
 class GoalTest : public MatchTest {
 protected:
     GoalTest() {
-        BoardHooks& hooks = manager->hooks;
-        hooks.setMissionLabel = [this](const std::string& text) { missionLabel = text; };
-        hooks.setTotalLines = [this](int lines) { totalLines = lines; };
-        hooks.levelClear = [this] { ++clears; };
-        hooks.setShooterEnabled = [this](bool enabled) { shooter.push_back(enabled); };
-        hooks.matchAbleCheck = [this] { ++colourPools; };
+        mission = engine::GameObject::Create("MissionLabel", nullptr, true)->AddComponent<engine::Text>();
+        game->missionLabel = mission;
     }
     void PlaceAt(int cell, float height) { Cell(cell).gameObject()->transform()->SetPosition({0, height, 0}); }
+    const std::string& MissionLabel() const { return mission->text; }
 
-    std::string missionLabel;
-    int totalLines = 0;
-    int clears = 0;
-    std::vector<bool> shooter;
-    int colourPools = 0;
+    engine::Text* mission = nullptr;
 };
 
 TEST_F(GoalTest, PlainAndDuetBubblesAreTheGoalWhateverCoversThem) {
@@ -31,24 +26,25 @@ TEST_F(GoalTest, PlainAndDuetBubblesAreTheGoalWhateverCoversThem) {
     Put(data, 1, 2, CellCode{true, 0, 23, 0, -1});  // a stone under a curtain
     Load(data);
     manager->CellBoxPositionSet(false);
-    EXPECT_EQ(missionLabel, "5");
-    EXPECT_EQ(clears, 0);
+    EXPECT_EQ(MissionLabel(), "5");
+    EXPECT_FALSE(game->clear);
     EXPECT_TRUE(Cell(At(0, 2)).BubbleOn);
 }
 
 TEST_F(GoalTest, TheGoalCountOfAFullBoardIsGrouped) {
     Load(Draw(64, std::vector<std::string>(64, std::string(64, '3'))));
     manager->CellBoxPositionSet(true);
-    EXPECT_EQ(missionLabel, "4,096");
+    EXPECT_EQ(MissionLabel(), "4,096");
 }
 
 TEST_F(GoalTest, ABoardWithoutGoalBubblesClearsAndEverythingDrops) {
     Load(Draw(11, {"SIC", "H"}));
     manager->CellBoxPositionSet(false);
-    EXPECT_EQ(missionLabel, "0");
-    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(MissionLabel(), "0");
+    EXPECT_TRUE(game->clear);
     for (int cell : {0, 1, 2, At(1, 0)}) EXPECT_FALSE(Cell(cell).BubbleOn) << cell;
     // They leave from the last cell of the store to the first.
+    const std::vector<FallingBubble> falling = Falling();
     ASSERT_EQ(falling.size(), 4u);
     EXPECT_EQ(falling.front().baseKind, 3);
     EXPECT_EQ(falling.back().baseKind, 0);
@@ -63,7 +59,7 @@ TEST_F(GoalTest, TheLowestBubbleSetsTheCameraTarget) {
     EXPECT_EQ(manager->bottomCellIndex, At(5, 10));
     EXPECT_EQ(manager->bottomCell, &Cell(At(5, 10)));
     EXPECT_EQ(manager->bottomBubbleTransform, &Cell(At(5, 2)));
-    EXPECT_EQ(totalLines, 6);
+    EXPECT_EQ(game->totalLines, 6);
 }
 
 TEST_F(GoalTest, APixelLevelKeepsItsSquareInView) {
@@ -73,9 +69,10 @@ TEST_F(GoalTest, APixelLevelKeepsItsSquareInView) {
     EXPECT_EQ(manager->bottomCellIndex, 14 * 65);
     EXPECT_EQ(manager->bottomBubbleTransform, &Cell(14 * 65));
 
-    bool landscape = true;  // the editor's landscape view follows the bubbles
-    manager->hooks.landscapeMode = [&landscape] { return landscape; };
+    // The editor's landscape view follows the bubbles.
+    EditorStatic::landscapeMode = true;
     manager->CellBoxPositionSet(false);
+    EditorStatic::landscapeMode = false;
     EXPECT_EQ(manager->bottomCellIndex, At(3, 14));
     EXPECT_EQ(manager->bottomBubbleTransform, &Cell(At(3, 0)));
 }
@@ -85,26 +82,30 @@ TEST_F(GoalTest, TheCameraFollowsTheLowestBubbleThenFreesTheShooter) {
     engine::GameObject* camera = engine::GameObject::Create("Camera");
     manager->cameraTransform = camera->transform();
     PlaceAt(At(1, 0), -5.0f);
+    shooterObject->ShootAbleTrue();
+    shooterObject->bubbleOnColorNumberPool = {5};  // a colour no bubble of the board has
     manager->CellBoxPositionSet(false);
+    // The shooter is held while the camera moves.
     EXPECT_TRUE(manager->cellMove);
+    EXPECT_FALSE(shooterObject->shootAble);
     Step(20);
     // Half a row a frame down until the bubble is within a quarter row of the target line.
     EXPECT_FALSE(manager->cellMove);
     EXPECT_NEAR(camera->transform()->position().y, -12 * 0.433f, 1e-4f);
-    ASSERT_FALSE(shooter.empty());
-    EXPECT_FALSE(shooter.front());
-    EXPECT_TRUE(shooter.back());
-    EXPECT_EQ(colourPools, 1);
+    // Settled: the shooter is free again and draws from the colours in view.
+    EXPECT_TRUE(shooterObject->shootAble);
+    EXPECT_FALSE(shooterObject->isShooting);
+    EXPECT_NE(shooterObject->bubbleOnColorNumberPool, std::vector<int>{5});
 
     // Above the target line the camera rises only up to its highest place.
-    shooter.clear();
     manager->cameraMaxPosition = -4.0f;
     PlaceAt(At(1, 0), 0.0f);
     manager->CellBoxPositionSet(false);
+    EXPECT_FALSE(shooterObject->shootAble);
     Step(20);
     EXPECT_NEAR(camera->transform()->position().y, -12 * 0.433f + 3 * 0.433f, 1e-4f);
     EXPECT_FALSE(manager->cellMove);
-    EXPECT_TRUE(shooter.back());
+    EXPECT_TRUE(shooterObject->shootAble);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "tests/game/MatchFixture.h"
 
@@ -13,7 +14,7 @@ TEST_F(MatchTest, ThreeOrMoreOfAColourPopRingByRing) {
     // Ring 0 is the shot; then the cells first reached after one, two and three steps, in neighbour order.
     EXPECT_EQ(Rings(), (RingList{{At(1, 2)}, {At(0, 2), At(0, 3)}, {At(0, 1), At(0, 4)}, {At(0, 0)}}));
     EXPECT_EQ(manager->cellPopCount, 6);
-    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(TurnsEnded(), 1);
     EXPECT_EQ(manager->lastLandCellControl, &Cell(At(1, 2)));
 }
 
@@ -31,7 +32,7 @@ TEST_F(MatchTest, FewerThanThreeStayAndTheTurnEnds) {
     Load(Draw(11, {"01"}));
     Land(At(1, 0));
     EXPECT_TRUE(popped.empty());
-    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(TurnsEnded(), 1);
     EXPECT_TRUE(Cell(At(1, 0)).BubbleOn);
     EXPECT_EQ(Cell(At(1, 0)).colorNumber[0], 0);
     EXPECT_EQ(manager->cellPopCount, 2);
@@ -67,14 +68,11 @@ TEST_F(MatchTest, WhoJoinsAGroup) {
         LevelData data = Draw(11, {});
         for (const auto& [column, code] : c.row0) Put(data, 0, column, code);
         Load(data);
-        manager->hooks.updateMaskState = [](CellControl&, CellControl&) {};
-        popped.clear();
-        popFrames.clear();
-        turnsEnded = 0;
+        ClearWatch();
         Land(shot);
         std::vector<int> expected = c.expectPopped;
         EXPECT_EQ(popped, expected);
-        EXPECT_EQ(turnsEnded, 1);
+        EXPECT_EQ(TurnsEnded(), 1);
     }
 }
 
@@ -93,21 +91,21 @@ TEST_F(MatchTest, ABlackHoleSwallowsEvenABooster) {
         SCOPED_TRACE(shotBooster);
         Load(Draw(11, {"0H0"}));
         booster = shotBooster;
-        falling.clear();
-        turnsEnded = 0;
-        int effects = 0;
-        manager->hooks.specialBubblePop = [&effects](CellControl&, int) { ++effects; };
+        ClearWatch();
+        engine::Log::ClearEntries();
         shotColor = 2;
         Land(At(1, 0));  // beside the black hole at row 0, column 1
         EXPECT_FALSE(Cell(At(1, 0)).BubbleOn);
         EXPECT_TRUE(popped.empty());
-        EXPECT_EQ(effects, 0);
-        EXPECT_EQ(turnsEnded, 1);
+        EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Info, "[CellControl.SpecialBubblePop]")) << "the booster went off";
+        EXPECT_EQ(TurnsEnded(), 1);
         EXPECT_EQ(manager->blackHoleTransform, &Cell(1));
+        const std::vector<FallingBubble> falling = Falling();
         ASSERT_EQ(falling.size(), 1u);
         EXPECT_EQ(falling[0].dropType, FallingBubble::Swallowed);
         EXPECT_EQ(falling[0].colorNum_0, 2);
         EXPECT_EQ(falling[0].colorNum_1, -1);
+        for (const auto& copy : pool->dropBubblePool) copy->gameObject()->SetActive(false);
     }
 }
 
@@ -123,24 +121,24 @@ TEST_F(MatchTest, AMaskTakesTheShotYetItsColourStillMatches) {
     LevelData data = Draw(11, {"00"});
     Put(data, 1, 1, CellCode{true, -1, 24, 4, -1});  // a mask right of the landing cell
     Load(data);
-    std::vector<int> masks;
-    manager->hooks.updateMaskState = [&masks](CellControl& actor, CellControl& mask) {
-        masks.push_back(mask.cellNumber);
-        actor.BubbleOn = false;  // the mask takes the landing bubble
-    };
     Land(At(1, 0));
-    EXPECT_EQ(masks, (std::vector<int>{At(1, 1)}));
-    EXPECT_EQ(popped, (std::vector<int>{At(1, 0), 0, 1}));
+    // The mask takes the landing bubble (and turns once), which never stands on the board; the shot's colour
+    // still matches its neighbours, which pop.
+    EXPECT_EQ(Cell(At(1, 1)).specialCount, 1);
+    EXPECT_TRUE(Cell(At(1, 1)).BubbleOn);
+    EXPECT_FALSE(Cell(At(1, 0)).BubbleOn);
+    EXPECT_EQ(popped, (std::vector<int>{0, 1}));
 }
 
 TEST_F(MatchTest, ABoosterFiresItsEffectAndNeverStays) {
     Load(Draw(11, {"00"}));
     booster = static_cast<int>(ItemType::lightning);
-    std::vector<int> effects;
-    manager->hooks.specialBubblePop = [&effects](CellControl& cell, int item) { effects.push_back(cell.cellNumber * 10 + item); };
-    Cell(At(1, 0)).BubblePlace();
-    Step(10);
-    EXPECT_EQ(effects, (std::vector<int>{At(1, 0) * 10 + 2}));
+    engine::Log::ClearEntries();
+    Place(At(1, 0));
+    StepWatching(10);
+    // The lightning goes off from the landing cell (its reach is the hits' business) and ends the turn.
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Info, "[CellControl.SpecialBubblePop] 2"), 1);
+    EXPECT_EQ(TurnsEnded(), 1);
     EXPECT_FALSE(Cell(At(1, 0)).BubbleOn);
     EXPECT_TRUE(popped.empty());
 }
@@ -158,20 +156,20 @@ TEST_F(MatchTest, AShotWhereADuetStoodKeepsNoSecondColour) {
 
 TEST_F(MatchTest, TheLevelResetStopsThePops) {
     Load(Draw(11, {"00000"}));
-    Cell(At(1, 2)).BubblePlace();
-    Step(FramesFor(0.04));
+    Place(At(1, 2));
+    StepWatching(FramesFor(0.04));
     ASSERT_EQ(popped.size(), 1u);  // the shot itself
     manager->StopColorPop();
-    Step(60);
+    StepWatching(60);
     EXPECT_EQ(popped.size(), 1u);
-    EXPECT_EQ(turnsEnded, 0);
+    EXPECT_EQ(TurnsEnded(), 0);
 }
 
 TEST_F(MatchTest, TheLandingCellsPictureBouncesAndComesBack) {
     Load(Draw(11, {"1"}));
     engine::GameObject* picture = engine::GameObject::Create(std::string(CellControl::kSpriteChild), Cell(At(1, 0)).gameObject());
-    manager->hooks.lastGuideVector = [] { return engine::Vector2{0, 3}; };
-    Cell(At(1, 0)).BubblePlace();
+    shooterObject->lastGuideVector = {0, 3};
+    Place(At(1, 0));
     Step(4);
     EXPECT_NEAR(picture->transform()->localPosition.y, 0.1f, 1e-5f);  // five steps of 0.02 out
     Step(5);
@@ -197,7 +195,7 @@ TEST_F(MatchTest, APopOfAnySizePopsWhole) {
     grid->SetActive(false);  // the pictures play no part here; hidden, the two thousand frames run faster
     const int group = 32 * 64 + 31 + 1;  // the even rows, the passages and the shot
     Land(At(63, 0), 4000);
-    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(TurnsEnded(), 1);
     EXPECT_EQ(manager->cellPopCount, group);
     ASSERT_EQ(static_cast<int>(popped.size()), group);
     EXPECT_GT(Rings().size(), 1000u);

@@ -6,6 +6,7 @@
 #include "game/GameMode.h"
 #include "game/GameThemes.h"
 #include "tests/support/TestEngine.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ protected:
         themes->clearPopup_jigsaw.titleText = engine::Color(0.4f, 0, 0);
         themes->clearPopup_adventure.titleText = engine::Color(0.5f, 0, 0);
         mode->localizedText_ClearPopup = {"normal", "calendar", "collections", "daily", "secret", "jigsaw", "adventure"};
-        mode->hooks.uiManagerOpenWindow = [this](const std::string& name) { windows.push_back(name); };
+        ui = UIManager::Instance();
     }
 
     GameMode* mode = nullptr;
     GameThemes* themes = nullptr;
-    std::vector<std::string> windows;
+    UIManager* ui = nullptr;
 };
 
 struct ModeCase {
@@ -47,12 +48,12 @@ TEST_F(GameModeTest, TheGameTypeChoosesTheHomeWindowAndTheClearPopupTheme) {
         {GameType::Adventure, "adventure", 0.5f, "adventure"},
     };
     for (const ModeCase& c : cases) {
-        windows.clear();
+        ui->currentWindowReport.clear();
         mode->ChangeMode(static_cast<int>(c.type));  // as a button sets it
         mode->OpenWindow_PerGameType();
         SCOPED_TRACE(c.homeWindow);
         EXPECT_EQ(mode->currentType, c.type);
-        EXPECT_EQ(windows, std::vector<std::string>{c.homeWindow});
+        EXPECT_EQ(ui->currentWindowReport, c.homeWindow);
         EXPECT_FLOAT_EQ(themes->clearPopup_current.titleText.r, c.themeTitle);
         EXPECT_EQ(mode->currentText_ClearPopup, c.title);
     }

@@ -9,12 +9,14 @@
 
 #include "editor/LevelFileWriter.h"
 #include "engine/core/Transform.h"
+#include "game/BubbleShooter.h"
 #include "game/CellCode.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/LevelLoader.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/TurnEndHold.h"
 
 class HitTest : public GameSceneTest {
 protected:
@@ -27,7 +29,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         game = GameManager::Instance();
         // The turn end would drop what the hits cut off and score the drops: here only the hits count.
-        manager->hooks.nextTurn = [this] { ++turnsEnded; };
+        hold = engine::GameObject::Create("TurnEndHold")->AddComponent<TurnEndHold>();
     }
 
     static int At(int row, int column) { return row * CellControl::kColumns + column; }
@@ -89,5 +91,9 @@ protected:
 
     CellManager* manager = nullptr;
     GameManager* game = nullptr;
-    int turnsEnded = 0;
+    TurnEndHold* hold = nullptr;
+    // The turn ends begun: those held so far and one that has just begun.
+    int TurnsEnded() const { return hold->begun + (game->nextTurning ? 1 : 0); }
+    // The shooter's colour, which the shot that lands has.
+    void ShotColor(int color) { game->bubbleShooter->bubbleColorNum[0] = color; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "game/GameMode.h"
 #include "meta/EventManager.h"
 #include "tests/game/LevelFlowFixture.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/MainButtonManager.h"
 
 namespace {
 
@@ -25,8 +28,6 @@ protected:
                                                  "2024-05-11 00:00:00");
         events.eventItem_Goals = std::make_unique<EventItem_Goals>();
     }
-
-    bool ClearWindowShown() const { return !rewards.empty() || clearPopups > 0; }
 
     // Clears with `score` and no shot left, and steps until the clear's window is open.
     bool ClearWith(int score) {
@@ -56,7 +57,7 @@ TEST_F(LevelClearTest, AClearStoresTheLevelAtOnceAndTheStarsWhenItsWindowOpens) 
     EXPECT_EQ(UserData::LoadData("CLEAR_COUNT", 0), 1);
     EXPECT_EQ(UserData::LoadData("TOTAL_SCORE", 0), 250);
     EXPECT_EQ(Goals(), (std::vector<int>{1, 0, 1, 0})) << "a reward level and a dozen levels moved, once";
-    EXPECT_EQ(clearBanners, 1);
+    EXPECT_NE(popups->currentSmallPopupSetter.Get(), nullptr) << "no Clear banner";
     EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), 0);
 
     const int coins = game->coin;
@@ -65,10 +66,12 @@ TEST_F(LevelClearTest, AClearStoresTheLevelAtOnceAndTheStarsWhenItsWindowOpens) 
     EXPECT_EQ(UserData::LoadData("CLEAR_STAR_COUNT_1", 0), 2);
     EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), 2);
     // The first clear pays its 30 coins through the reward popup.
-    EXPECT_EQ(rewards, (std::vector<std::pair<int, int>>{{4, 30}}));
+    EXPECT_EQ(MiddlePopupType(), PopupType::GAME_REWARD);
+    EXPECT_EQ(MainButtonManager::Instance()->subIndex, 4);
+    EXPECT_EQ(MainButtonManager::Instance()->subCount, 30);
     EXPECT_EQ(game->coin, coins + 30);
     EXPECT_EQ(UserData::LoadData("COIN", 0), coins + 30);
-    EXPECT_EQ(clearPopups, 0);
+    EXPECT_EQ(popups->currentClearPopupSetter.Get(), nullptr);
 }
 
 TEST_F(LevelClearTest, AReplayKeepsTheBestStarsAddsTheTotalAndPaysNothing) {
@@ -86,14 +89,13 @@ TEST_F(LevelClearTest, AReplayKeepsTheBestStarsAddsTheTotalAndPaysNothing) {
     const Replay replays[] = {{300, 2, 3, 5}, {100, 0, 3, 5}, {301, 3, 3, 8}};
     for (const Replay& r : replays) {
         SCOPED_TRACE(r.score);
-        rewards.clear();
-        clearPopups = 0;
+        CloseClearWindowPopups();
         game->Retry();
         ASSERT_TRUE(Start(kSmall));
         ASSERT_TRUE(ClearWith(r.score));
         EXPECT_FALSE(game->canGetReward);
-        EXPECT_EQ(clearPopups, 1);
-        EXPECT_TRUE(rewards.empty());
+        EXPECT_NE(popups->currentClearPopupSetter.Get(), nullptr);
+        EXPECT_NE(MiddlePopupType(), PopupType::GAME_REWARD);
         EXPECT_EQ(game->starCount, r.stars);
         EXPECT_EQ(UserData::LoadData("CLEAR_STAR_COUNT_1", 0), r.best);
         EXPECT_EQ(UserData::LoadData("TOTAL_STAR", 0), r.total);
@@ -137,12 +139,10 @@ TEST_F(LevelClearTest, LeavingDuringTheClearStopsItsWindowsButKeepsTheClear) {
     game->score = 250;
     bubbleShooter->leftBubbleCount = 0;
     game->LevelClear();
-    // The clear window waits for the small banner, then the player leaves.
-    bool bannerUp = true;
-    game->levelHooks.popupListSmallPopupOpen = [&] { return bannerUp; };
+    // The clear window waits for the small banner, and the player leaves while it is up.
     ASSERT_TRUE(StepUntil([&] { return game->ieShowGameClearWindow.IsRunning(); }));
+    ASSERT_NE(popups->currentSmallPopupSetter.Get(), nullptr);
     game->CloseFailWindow();
-    bannerUp = false;
     for (int frame = 0; frame < 300; ++frame) Step();
     EXPECT_FALSE(ClearWindowShown());
     EXPECT_FALSE(game->clear);
@@ -167,11 +167,15 @@ TEST_F(LevelClearTest, TheClearWindowsButtonsHandTheNextLevelToTheFade) {
         game->level = kSmall;
         game->goToNextLevel = false;
         ASSERT_TRUE(ClearWith(250));
-        fades.clear();
+        CloseClearWindowPopups();
+        ui->blackComplete = true;
         c.press();
         EXPECT_EQ(game->level, c.level);
         EXPECT_EQ(game->goToNextLevel, c.goToNextLevel);
-        EXPECT_EQ(fades, std::vector<bool>{false});  // the fade goes back; the level starts at its black
+        // The fade goes back (the level, if any, starts at its black): the board leaves at its black.
+        EXPECT_TRUE(Fading());
+        EXPECT_NE(std::find(ui->closeWindowPool.begin(), ui->closeWindowPool.end(), engine::Ref<engine::GameObject>(maker->cellBox)),
+                  ui->closeWindowPool.end());
         EXPECT_FALSE(game->clear);
         EXPECT_FALSE(game->inGame);
         ASSERT_TRUE(Start(kSmall));
@@ -185,25 +189,24 @@ TEST_F(LevelClearTest, OutOfShotsTheFailWindowOpensWithTheStarsOfTheAttempt) {
     };
     // A continue already taken in this attempt, or all four continues used: no more offers.
     const FailCase cases[] = {{true, 1}, {false, 4}};
-    game->openFail = [this] { game->LevelFail(); };
-    int offers = 0;
-    game->openOutOfShots = [&](int) { ++offers; };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.moveMoreCount);
-        failPopups = 0;
-        windows.clear();
         game->score = 150;
         game->plusBubble = c.plusBubble;
         game->moveMoreCount = c.moveMoreCount;
         bubbleShooter->leftBubbleCount = 0;
         game->NextTurn();
-        ASSERT_TRUE(StepUntil([&] { return failPopups == 1; }));
+        // The "Fail" banner first, with no offer of more shots; the fail popup once the banner has gone.
+        ASSERT_TRUE(StepUntil([&] { return popups->currentSmallPopupSetter.Get() != nullptr; }));
+        EXPECT_EQ(MiddlePopup(), nullptr);
         EXPECT_FALSE(game->inGame);
+        ASSERT_TRUE(StepUntil([&] { return MiddlePopupType() == PopupType::LEVEL_FAIL && ui->currentWindow == "fail"; }));
+        EXPECT_EQ(popups->currentSmallPopupSetter.Get(), nullptr);
         EXPECT_EQ(game->starCount, 1);
-        EXPECT_EQ(windows.back(), "fail");
-        EXPECT_EQ(offers, 0);
+        EXPECT_EQ(ui->currentWindowReport, "fail");
         EXPECT_EQ(UserData::LoadData("CLEAR_LEVEL", 0), 0);
-        game->DelayReset();
+        MiddlePopup()->PopupClose();
+        Retry();
         ASSERT_TRUE(Start(kSmall));
     }
 }
@@ -224,7 +227,7 @@ TEST_F(LevelClearTest, AContinuePaysFiveShotsAndMoreBoostersTheMoreWereTaken) {
         EXPECT_EQ(bubbleShooter->leftBubbleCount, 5);
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(bubbleShooter->specialBubbleCount[i], before[i] + c.boosters[i]) << i;
         EXPECT_EQ(game->moveMoreCount, c.moveMoreCount + 1);
-        EXPECT_EQ(windows.back(), "in_game");
+        EXPECT_EQ(ui->currentWindowReport, "in_game");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Levels started, reset, cleared and failed on the built game scene through the game manager's own road: the
-// level files are small fixtures of this test, and every window, popup, fade and event the road reaches in
-// the interface shell is recorded through the game manager's level hooks.
+// level files are small fixtures of this test, and the windows, banners, popups and fades the road opens are
+// the scene's own, read from the shell and the popup register.
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,7 +16,14 @@
 #include "game/DropBubbleControl.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
+#include "foundation/GlobalDefine.h"
 #include "tests/game/ShooterFixture.h"
+#include "ui/ClearPopupSetter.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/PopupType.h"
+#include "ui/UIManager.h"
+#include "engine/ui/Image.h"
 
 class LevelFlowTest : public ShooterTest {
 protected:
@@ -56,6 +63,7 @@ protected:
         UseLevels();
         BuildStore();
         game = GameManager::Instance();
+        game->levelCount = LevelLoader::LevelCount();
         bubbleShooter = engine::FindObjectOfType<BubbleShooter>(true);
         board = engine::FindObjectOfType<CellManager>(true);
         ASSERT_NE(bubbleShooter, nullptr);
@@ -65,19 +73,8 @@ protected:
             UserData::SaveData("TUTORIAL_0_" + std::to_string(kind), true);
             UserData::SaveData("TUTORIAL_1_" + std::to_string(kind), true);
         }
-        LevelHooks& hooks = game->levelHooks;
-        hooks.uiManagerOpenWindow = [this](const std::string& name) { windows.push_back(name); };
-        hooks.uiManagerBlackOnOff = [this](bool toGame) { fades.push_back(toGame); };
-        hooks.popupListOpenSmall_Start = [this] {
-            ++startPopups;
-            if (onStartPopup) onStartPopup();
-            // The start popup leaves at once.
-            game->TutorialOpen();
-        };
-        hooks.popupListOpenSmall_Clear = [this] { ++clearBanners; };
-        hooks.mainButtonManagerOpenPopup_GameReward = [this](int index, int count) { rewards.emplace_back(index, count); };
-        hooks.popupListOpenFullscreen_Clear = [this] { ++clearPopups; };
-        hooks.popupListOpenMiddle_Fail = [this] { ++failPopups; };
+        ui = UIManager::Instance();
+        popups = PopupList::Instance();
     }
 
     template <class Done>
@@ -86,15 +83,44 @@ protected:
         return done();
     }
 
-    // Starts level `num` as a play button does and steps until the camera has settled on it and the first
-    // bubbles are loaded.
+    // Starts level `num` as a play button does and steps until the Start banner has come and gone, the camera
+    // has settled on the level and the first bubbles are loaded: the level is in play.
     bool Start(int num) {
-        const int before = startPopups;
+        const int before = game->playCount;
         game->level = num;
         game->GameStart();
-        return StepUntil([&] { return startPopups > before && !game->isGameStarting && !board->cellMove && !bubbleShooter->bubbleColorChanging;
-        });
+        return StepUntil([&] { return game->playCount > before && InPlay(); });
     }
+
+    // A retry as the popups' retry buttons ask for it: a fade back, and the reset at its black.
+    void Retry() {
+        ui->BlackOnOff(0);
+        game->DelayReset();
+    }
+
+    bool InPlay() const {
+        return game->inGame && !game->isGameStarting && !board->cellMove && !bubbleShooter->bubbleColorChanging &&
+               bubbleShooter->shootAble && !popups->currentSmallPopupSetter.Get() && ui->currentWindow == GlobalDefine::window_in_game;
+    }
+
+    // The middle popup on top, and its kind (NONE when there is none).
+    MiddlePopupSetter* MiddlePopup() const { return dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get()); }
+    PopupType MiddlePopupType() const {
+        const MiddlePopupSetter* popup = MiddlePopup();
+        return popup ? popup->popupType : PopupType::NONE;
+    }
+    // The clear's window, open and settled: the first-clear reward popup or the clear popup.
+    bool ClearWindowShown() const {
+        if (MiddlePopupType() == PopupType::GAME_REWARD) return ui->currentWindow == GlobalDefine::window_reward;
+        return popups->currentClearPopupSetter.Get() != nullptr && ui->currentWindow == GlobalDefine::window_clear;
+    }
+    // The clear's window goes, as its buttons close it before they act.
+    void CloseClearWindowPopups() {
+        if (MiddlePopupSetter* popup = MiddlePopup()) popup->PopupClose();
+        if (auto* clearPopup = dynamic_cast<ClearPopupSetter*>(popups->currentClearPopupSetter.Get())) clearPopup->PopupClose();
+    }
+    // A black fade is under way (it shows the black and clears blackComplete until its swap).
+    bool Fading() const { return ui->blackImage->gameObject()->activeSelf() && !ui->blackComplete; }
 
     std::vector<BubbleControl*> FlyingShots() const {
         std::vector<BubbleControl*> flying;
@@ -111,12 +137,6 @@ protected:
 
     GameManager* game = nullptr;
     CellManager* board = nullptr;
-    std::function<void()> onStartPopup;
-    std::vector<std::string> windows;
-    std::vector<bool> fades;
-    std::vector<std::pair<int, int>> rewards;
-    int startPopups = 0;
-    int clearBanners = 0;
-    int clearPopups = 0;
-    int failPopups = 0;
+    UIManager* ui = nullptr;
+    PopupList* popups = nullptr;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,18 +13,31 @@ namespace {
 
 using LevelStartTest = LevelFlowTest;
 
+// A component that calls `hidden` once, the first time its object is hidden.
+class WhenHidden final : public engine::Component {
+public:
+    std::function<void()> hidden;
+    void OnDisable() override {
+        if (!hidden) return;
+        auto call = std::move(hidden);
+        hidden = nullptr;
+        call();
+    }
+};
+
 TEST_F(LevelStartTest, AStartedLevelIsResetIntoAPlayableState) {
-    ASSERT_TRUE(Start(kSmall));
+    game->level = kSmall;
+    game->GameStart();
+    // The start asks for its window and fades towards the level; the level comes at the fade's black.
+    EXPECT_EQ(ui->currentWindowReport, "game_ready");
+    EXPECT_TRUE(Fading());
+    ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
     EXPECT_TRUE(game->inGame);
     EXPECT_FALSE(game->isGameStarting);
-    EXPECT_EQ(startPopups, 1);
-    EXPECT_EQ(windows.front(), "game_ready");
-    ASSERT_FALSE(fades.empty());
-    EXPECT_TRUE(fades.front());
+    EXPECT_TRUE(ui->inGameCanvas->activeSelf());
     EXPECT_EQ(BubblesOnBoard(), kSmallBubbles);
     EXPECT_EQ(bubbleShooter->leftBubbleCount, 10);
     EXPECT_GE(bubbleShooter->bubbleColorNum[0], 0);
-    EXPECT_TRUE(bubbleShooter->shootAble);
     EXPECT_EQ(game->playCount, 1);
     EXPECT_EQ(UserData::LoadData("PLAY_COUNT", 0), 1);
 
@@ -34,8 +49,8 @@ TEST_F(LevelStartTest, AStartedLevelIsResetIntoAPlayableState) {
     game->starGet = {true, true, false};
     game->itemGaugeValue = {1, 0.5f, 0, 0};
     bubbleShooter->leftBubbleCount = 1;
-    game->DelayReset();
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 2 && !game->isGameStarting && !board->cellMove; }));
+    Retry();
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 2 && InPlay(); }));
     EXPECT_EQ(game->score, 0);
     EXPECT_EQ(game->displayScore, 0);
     EXPECT_EQ(game->comboCount, 0);
@@ -44,7 +59,6 @@ TEST_F(LevelStartTest, AStartedLevelIsResetIntoAPlayableState) {
     EXPECT_EQ(game->starGet, (std::array<bool, 3>{}));
     EXPECT_EQ(game->itemGaugeValue, (std::array<float, 4>{}));
     EXPECT_EQ(bubbleShooter->leftBubbleCount, 10);
-    EXPECT_EQ(game->playCount, 2);
     EXPECT_EQ(UserData::LoadData("PLAY_COUNT", 0), 2);
     EXPECT_TRUE(game->inGame);
 }
@@ -55,13 +69,14 @@ TEST_F(LevelStartTest, ARetryWhileAShotFliesStopsTheShot) {
     ASSERT_NE(bubbleShooter->targetCellControl, nullptr);
     bubbleShooter->PointerUp();
     ASSERT_EQ(FlyingShots().size(), 1u);
-    // The retry meets the shot while it still flies.
+    // The retry meets the shot while it still flies: its fade stands at full black at once.
     game->resetDelay = engine::WaitSeconds{0};
+    ui->blackComplete = true;
     game->DelayReset();
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 2; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 2; }, 3));
     EXPECT_TRUE(FlyingShots().empty());
     EXPECT_FALSE(game->nextTurning);
-    ASSERT_TRUE(StepUntil([&] { return !game->isGameStarting && !board->cellMove; }));
+    ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
     for (int frame = 0; frame < 120; ++frame) Step();
     // The shot neither landed on the new board nor ended a turn on it.
     EXPECT_EQ(BubblesOnBoard(), kSmallBubbles);
@@ -75,11 +90,12 @@ TEST_F(LevelStartTest, ARetryDuringTheTurnEndStopsItSoThatTheNewLevelsTurnsRun) 
     game->NextTurn();
     ASSERT_TRUE(game->nextTurning);
     game->resetDelay = engine::WaitSeconds{0};
+    ui->blackComplete = true;
     game->DelayReset();
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 2; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 2; }, 3));
     EXPECT_FALSE(game->nextTurning);
     EXPECT_FALSE(game->ieNextTurn.IsRunning());
-    ASSERT_TRUE(StepUntil([&] { return !game->isGameStarting && !board->cellMove; }));
+    ASSERT_TRUE(StepUntil([&] { return InPlay(); }));
     // A turn end left running would have refused every turn end of the new level.
     game->NextTurn();
     EXPECT_TRUE(game->nextTurning);
@@ -87,68 +103,68 @@ TEST_F(LevelStartTest, ARetryDuringTheTurnEndStopsItSoThatTheNewLevelsTurnsRun) 
 }
 
 TEST_F(LevelStartTest, OneResetRoutineRunsAtATime) {
-    // The fade takes its time: both starts wait for its black.
-    bool black = false;
-    game->levelHooks.uiManagerBlackComplete = [&] { return black; };
+    // The fade takes its time: both starts wait for its black, and one reset runs.
     game->level = kSmall;
     game->GameStart();
     game->GameStart();
+    for (int frame = 0; frame < 10; ++frame) Step();
+    EXPECT_EQ(game->playCount, 0);
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 1 && InPlay(); }));
     for (int frame = 0; frame < 120; ++frame) Step();
-    EXPECT_EQ(startPopups, 0);
-    black = true;
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 1 && !game->isGameStarting && !board->cellMove; }));
-    for (int frame = 0; frame < 120; ++frame) Step();
-    EXPECT_EQ(startPopups, 1);
+    EXPECT_EQ(game->playCount, 1);
     EXPECT_EQ(UserData::LoadData("PLAY_COUNT", 0), 1);
 
-    // A restart asked for while a reset is rewriting the level lets that one finish and then runs.
-    onStartPopup = [&] {
-        onStartPopup = nullptr;
-        game->DelayReset();
+    // A restart asked for while a reset is rewriting the level (the reset slides the booster bar back and
+    // hides the cancel button) lets that one finish and then runs.
+    engine::GameObject* cancel = ui->tweenBottomCancel.Get();
+    ASSERT_NE(cancel, nullptr);
+    cancel->SetActive(true);
+    cancel->AddComponent<WhenHidden>()->hidden = [this] {
+        ASSERT_TRUE(game->resetRunning);
+        Retry();
     };
-    game->DelayReset();
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 2; }));
+    Retry();
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 2; }));
     EXPECT_TRUE(game->inGame);
-    ASSERT_TRUE(StepUntil([&] { return startPopups == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return game->playCount == 3 && InPlay(); }));
     for (int frame = 0; frame < 120; ++frame) Step();
-    EXPECT_EQ(startPopups, 3);
+    EXPECT_EQ(game->playCount, 3);
 }
 
 TEST_F(LevelStartTest, TheResetWaitsForRowsBeingAdded) {
     ASSERT_TRUE(Start(kSmall));
     maker->AddCells();
     ASSERT_TRUE(maker->isLoading);
+    ui->blackComplete = true;  // the fade is not what it waits for here
     game->DelayReset();
     const int framesOfAddition = [&] {
         int frames = 0;
         while (maker->isLoading && frames < kFrameLimit) {
-            EXPECT_EQ(startPopups, 1) << "reset while rows were still being added";
+            EXPECT_EQ(game->playCount, 1) << "reset while rows were still being added";
             Step();
             ++frames;
         }
         return frames;
     }();
     EXPECT_LT(framesOfAddition, kFrameLimit);
-    EXPECT_TRUE(StepUntil([&] { return startPopups == 2; }));
+    EXPECT_TRUE(StepUntil([&] { return game->playCount == 2; }));
 }
 
 TEST_F(LevelStartTest, ALevelThatCannotBeLoadedReturnsToMainWithoutCounting) {
     for (int num : {kBroken, kMissing}) {
         SCOPED_TRACE(num);
-        windows.clear();
-        fades.clear();
         game->level = num;
         game->GameStart();
         for (int frame = 0; frame < 120; ++frame) Step();
-        EXPECT_EQ(startPopups, 0);
         EXPECT_FALSE(game->inGame);
         EXPECT_FALSE(game->isGameStarting);
         EXPECT_EQ(game->playCount, 0);
         EXPECT_EQ(UserData::LoadData("PLAY_COUNT", 0), 0);
-        ASSERT_FALSE(windows.empty());
-        EXPECT_EQ(windows.back(), "main");
-        ASSERT_EQ(fades.size(), 2u);
-        EXPECT_FALSE(fades.back());  // the fade goes back
+        // The fade went back: the main window is shown again, the level's display is not.
+        EXPECT_EQ(ui->currentWindow, "main");
+        EXPECT_FALSE(Fading());
+        EXPECT_TRUE(ui->mainCanvas->activeSelf());
+        EXPECT_FALSE(ui->inGameCanvas->activeSelf());
     }
     // The game goes on: a good level still starts.
     EXPECT_TRUE(Start(kSmall));
@@ -191,6 +207,11 @@ TEST_F(LevelStartTest, APixelLevelSeenForTheFirstTimeTurnsTheBackground) {
         ASSERT_TRUE(Start(kPixel));
         EXPECT_EQ(game->currentBgIndex, c.expected);
         EXPECT_EQ(UserData::LoadData("BG_INDEX", -1), c.expected);
+        // The background behind the board is the one turned to.
+        ASSERT_NE(ui->gameBackground.Get(), nullptr);
+        if (c.expected > 0) {
+            EXPECT_EQ(ui->gameBackground->name, "Background_Game_00" + std::to_string(c.expected));
+        }
         EXPECT_TRUE(UserData::LoadData("PLAYED_PIXEL_0003", false));
     }
     // Replaying it keeps the background.

@@ -1,6 +1,7 @@
 #pragma once
-// A board with its cell manager: levels drawn as rows of characters, the shooter's colour and booster set by
-// the test, and the hits, falling copies and turn ends recorded.
+// A board with its cell manager and a shooter whose colour and booster the test sets: levels drawn as rows
+// of characters, the hits seen as the bubbles they take off the board frame by frame, the falling copies
+// from a small pool, and the turn end counted and held (the board stays as the shot left it).
 //
 //   '.' empty   '0'-'5' a plain bubble of that colour   'S' stone   'I' iron   'H' black hole   'C' cloud
 #include <string>
@@ -8,32 +9,39 @@
 
 #include "editor/LevelFileWriter.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "foundation/CSVReader.h"
+#include "game/BubbleShooter.h"
 #include "game/CellManager.h"
+#include "game/DropBubbleControl.h"
+#include "game/FallingBubble.h"
+#include "game/GameManager.h"
 #include "game/LevelLoader.h"
 #include "tests/game/BoardFixture.h"
+#include "tests/game/TurnEndHold.h"
 
 class MatchTest : public BoardTest {
 protected:
+    static constexpr int kFallingCopies = 8;
+
     MatchTest() {
         manager = engine::GameObject::Create("CellManager")->AddComponent<CellManager>();
         manager->poolManager = pool;
         manager->Initialize();
-        BoardHooks& hooks = manager->hooks;
-        hooks.currentColor = [this] { return shotColor; };
-        hooks.selectedBooster = [this] { return booster; };
-        hooks.nextTurn = [this] { ++turnsEnded; };
-        hooks.level = [this] { return &level; };
-        hooks.pop = [this](CellControl& cell) {
-            popped.push_back(cell.cellNumber);
-            popFrames.push_back(engine::Time::frameCount());
-            cell.BubbleOn = false;
-            cell.CellSet();
-        };
-        hooks.launchFallingCopy = [this](const FallingBubble& bubble) {
-            falling.push_back(bubble);
-            return true;
-        };
+        game = GameManager::Instance();
+        game->cellManager = manager;
+        game->poolManager = pool;
+        shooterObject = engine::GameObject::Create("BubbleShooter")->AddComponent<BubbleShooter>();
+        shooterObject->poolManager = pool;
+        game->bubbleShooter = shooterObject;
+        hold = engine::GameObject::Create("TurnEndHold")->AddComponent<TurnEndHold>();
+        for (int i = 0; i < kFallingCopies; ++i) {
+            engine::GameObject* copy = engine::GameObject::Create("DropBubble");
+            copy->SetActive(false);
+            auto* control = copy->AddComponent<DropBubbleControl>();
+            control->countBubbleLabel = copy->AddComponent<engine::Text>();
+            pool->dropBubblePool.emplace_back(control);
+        }
     }
 
     static int At(int row, int column) { return row * CellControl::kColumns + column; }
@@ -61,20 +69,57 @@ protected:
         data.cells[static_cast<std::size_t>(row * data.gridX + column)] = code;
     }
 
+    // Loads the level into the game manager, as the level start does.
     void Load(const LevelData& data) {
         const LevelSetResult result =
-            LevelLoader::LevelSetFromRows(1, CSVReader::ReadText(LevelFileWriter::ToText(data)), true, level, shooter, *pool);
+            LevelLoader::LevelSetFromRows(1, CSVReader::ReadText(LevelFileWriter::ToText(data)), true, *game, shooter, *pool);
         ASSERT_TRUE(result.loaded) << result.error;
-        manager->SetSquareIndex(level.gridSizeX);
+        manager->SetSquareIndex(game->gridSizeX);
+        Watch();
     }
 
-    // Lands the shot at `cell` and runs the frames until the turn ends (at most `frames`).
-    void Land(int cell, int frames = 600) {
+    // The shot lands at `cell` with the shooter's colour and booster.
+    void Place(int cell) {
+        shooterObject->bubbleColorNum[0] = shotColor;
+        shooterObject->specialBubbleNumber = booster;
         Cell(cell).BubblePlace();
-        for (int i = 0; i < frames && turnsEnded == 0; ++i) Step();
+        Watch();
     }
 
-    // The popped cells grouped by the frame they popped in: one group a ring.
+    // Lands the shot at `cell` and runs the frames until its turn end begins (at most `frames`).
+    void Land(int cell, int frames = 600) {
+        Place(cell);
+        for (int i = 0; i < frames && TurnsEnded() == 0; ++i) StepWatching();
+        hold->Hold();
+    }
+
+    void StepWatching(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Watch();
+        }
+    }
+
+    // Notes the bubbles that left the board since the last look, with the frame they were seen gone in.
+    void Watch() {
+        const std::vector<CellControl*>& cells = pool->cellControlPool;
+        if (shown.size() != cells.size()) shown.assign(cells.size(), false);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (shown[i] && !cells[i]->BubbleOn) {
+                popped.push_back(static_cast<int>(i));
+                popFrames.push_back(engine::Time::frameCount());
+            }
+            shown[i] = cells[i]->BubbleOn;
+        }
+    }
+    void ClearWatch() {
+        popped.clear();
+        popFrames.clear();
+        hold->Hold();
+        hold->begun = 0;
+    }
+
+    // The popped cells grouped by the frame they were seen gone in: one group a ring.
     std::vector<std::vector<int>> Rings() const {
         std::vector<std::vector<int>> rings;
         for (std::size_t i = 0; i < popped.size(); ++i) {
@@ -84,11 +129,27 @@ protected:
         return rings;
     }
 
+    // The turn ends begun: those held so far and one that has just begun.
+    int TurnsEnded() const { return hold->begun + (game->nextTurning ? 1 : 0); }
+
+    // What the falling copies took, in the order they left (the pool's first free copy each time).
+    std::vector<FallingBubble> Falling() const {
+        std::vector<FallingBubble> falling;
+        for (const auto& copy : pool->dropBubblePool)
+            if (copy.Get() && copy->gameObject()->activeSelf()) {
+                falling.push_back(copy->Bubble());
+                falling.back().dropType = copy->dropType;
+            }
+        return falling;
+    }
+
     CellManager* manager = nullptr;
+    GameManager* game = nullptr;
+    BubbleShooter* shooterObject = nullptr;
+    TurnEndHold* hold = nullptr;
     int shotColor = 0;
     int booster = -1;
-    int turnsEnded = 0;
     std::vector<int> popped;
     std::vector<int> popFrames;
-    std::vector<FallingBubble> falling;
+    std::vector<bool> shown;
 };

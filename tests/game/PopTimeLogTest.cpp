@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/PopTimeLog.h"
 #include "tests/support/TestEngine.h"
 
@@ -15,8 +16,9 @@ protected:
         log = engine::GameObject::Create("PopTimeLog")->AddComponent<PopTimeLog>();
         log->popTimeUI = engine::GameObject::Create("PopTimeUI", nullptr, true);
         log->popTimeText = log->popTimeUI->AddComponent<engine::Text>();
-        log->showPopTimeUI = [this] { return overlayOn; };
-        log->popCount = [] { return 17; };
+        game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        game->showPopTimeUI = true;
+        game->popCount = 17;
     }
 
     // One shot: the landing, `rings` rings popped over `seconds` of real time, the end of the pop routine.
@@ -28,7 +30,7 @@ protected:
         log->LogPopTime();
     }
 
-    bool overlayOn = true;
+    GameManager* game = nullptr;
     PopTimeLog* log = nullptr;
 };
 
@@ -52,7 +54,7 @@ TEST_F(PopTimeLogTest, AShotWithoutRingsShowsNoAverage) {
 }
 
 TEST_F(PopTimeLogTest, WithTheOverlayOffNothingIsTimedButRingsAreCounted) {
-    overlayOn = false;
+    game->showPopTimeUI = false;
     log->Initialize();
     EXPECT_FALSE(log->popTimeUI->activeSelf());
     log->popTimeText->text = "untouched";

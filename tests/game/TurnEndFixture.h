@@ -1,20 +1,27 @@
 #pragma once
 // Turn ends on the built game scene: small levels put together cell by cell, the game manager wired to the
-// scene's board and shooter, and turns run frame by frame until the turn end is over. The level clear, the
-// achievements and the out-of-shots popups are recorded.
+// scene's board and shooter, and turns run frame by frame until the turn end is over. The achievements are
+// recorded; the clears, the out-of-shots popup and the fail are read from what the scene shows and stores.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editor/LevelFileWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/BubbleShooter.h"
 #include "game/CellManager.h"
 #include "game/GameManager.h"
 #include "game/LevelData.h"
 #include "game/LevelLoader.h"
+#include "foundation/GlobalDefine.h"
+#include "foundation/UserData.h"
 #include "tests/game/GameSceneFixture.h"
+#include "ui/MainButtonManager.h"
+#include "ui/MiddlePopupSetter.h"
+#include "ui/PopupList.h"
+#include "ui/UIManager.h"
 
 class TurnEndTest : public GameSceneTest {
 public:
@@ -36,16 +43,8 @@ public:
         game->bubbleShooter = shooterObject;
         game->cellMaker = maker;
         game->useAchievement = true;
+        // The game services are not in the game yet: their seam records the achievements.
         game->reportAchievement = [this](int achievement) { achievements.push_back(achievement); };
-        game->openOutOfShots = [this](int step) { offers.push_back(step); };
-        game->openFail = [this] { ++fails; };
-        BoardHooks& hooks = board->hooks;
-        hooks.level = [this] { return static_cast<const LevelFields*>(game); };
-        hooks.levelClear = [this] {
-            ++clears;
-            game->LevelClear();
-        };
-        if (!hooks.currentColor) hooks.currentColor = [this] { return shooterObject->bubbleColorNum[0]; };
         // Every row of the board is in view unless a test lowers the top border.
         border = engine::GameObject::Create("BorderPointDown");
         border->transform()->SetPosition({0, 1000, 0});
@@ -101,10 +100,28 @@ public:
         board->UnconnectedCellCheck();
         board->CellBoxPositionSet(true);
         for (int i = 0; i < kTurnFrameLimit && board->cellMove; ++i) Step();
-        clears = 0;
         achievements.clear();
-        offers.clear();
-        fails = 0;
+        UserData::SaveData("CLEAR_COUNT", 0);
+        // What the last case left open goes: the next one starts on the bare board.
+        if (auto* popup = dynamic_cast<MiddlePopupSetter*>(PopupList::Instance()->currentMiddlePopupSetter.Get())) {
+            Step();  // the popup has come up (and held the game) before it is closed, which lets the game go on
+            popup->PopupClose();
+        }
+        engine::Time::SetTimeScale(1);
+        UIManager::Instance()->currentWindowReport.clear();
+    }
+
+    // The clears the level booked (each stored at once).
+    static int Clears() { return UserData::LoadData("CLEAR_COUNT", 0); }
+    // The out-of-shots popups asked for, by continue step: the last one, as its window and its step.
+    static std::vector<int> Offers() {
+        if (UIManager::Instance()->currentWindowReport != GlobalDefine::window_out_of_shot) return {};
+        return {MainButtonManager::Instance()->subIndex};
+    }
+    // The level was lost: the small "Fail" banner is up with the window "fail".
+    static int Fails() {
+        const bool banner = PopupList::Instance()->currentSmallPopupSetter.Get() != nullptr;
+        return banner && UIManager::Instance()->currentWindowReport == GlobalDefine::window_fail ? 1 : 0;
     }
 
     // One turn end, run to its end; whether it ended within the frame limit.
@@ -121,8 +138,5 @@ public:
     CellManager* board = nullptr;
     BubbleShooter* shooterObject = nullptr;
     engine::GameObject* border = nullptr;
-    int clears = 0;
-    int fails = 0;
     std::vector<int> achievements;
-    std::vector<int> offers;
 };

@@ -245,8 +245,8 @@ TEST_F(TurnEndTest, OutOfShotsOffersMoreShotsOrFails) {
         game->plusBubble = c.plusBubble;
         game->moveMoreCount = c.moveMoreCount;
         ASSERT_TRUE(Turn());
-        EXPECT_EQ(offers, c.offers);
-        EXPECT_EQ(fails, c.fails);
+        EXPECT_EQ(Offers(), c.offers);
+        EXPECT_EQ(Fails(), c.fails);
         EXPECT_EQ(game->inGame, c.inGame);
     }
 }
@@ -262,9 +262,9 @@ TEST_F(TurnEndTest, ALastShotThatClearsTheLevelNeitherFailsNorOffers) {
         Cell(At(0, 0)).CellSet();
         ASSERT_TRUE(Turn());
         EXPECT_TRUE(game->clear);
-        EXPECT_EQ(clears, 1);
-        EXPECT_TRUE(offers.empty());
-        EXPECT_EQ(fails, 0);
+        EXPECT_EQ(Clears(), 1);
+        EXPECT_TRUE(Offers().empty());
+        EXPECT_EQ(Fails(), 0);
         EXPECT_FALSE(game->inGame);  // the clear ends the play
         EXPECT_FALSE(Cell(At(0, 1)).BubbleOn);  // what is left falls
     }
@@ -280,7 +280,7 @@ TEST_F(TurnEndTest, AUfoPoppedByTheClearingShotClearsOnce) {
     pool->ufoCellControlPool.push_back(&Cell(At(0, 1)));
     ASSERT_TRUE(Turn());
     EXPECT_TRUE(game->clear);
-    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(Clears(), 1);
     EXPECT_TRUE(pool->ufoCellControlPool.empty());
     for (int i = 0; i < 120; ++i) Step();
     for (const CellControl* cell : pool->cellControlPool) EXPECT_FALSE(cell->BubbleOn) << cell->cellNumber;

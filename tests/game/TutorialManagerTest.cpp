@@ -11,6 +11,13 @@
 #include "game/TutorialManager.h"
 #include "meta/EventManager.h"
 #include "tests/support/TestEngine.h"
+#include "engine/core/Templates.h"
+#include "foundation/Format.h"
+#include "ui/MainButtonManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupList.h"
+#include "ui/PopupOpener.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -22,14 +29,17 @@ protected:
         tutorial = TutorialManager::Instance();
         game = GameManager::Instance();
         game->levelCount = 320;
-        TutorialHooks& hooks = tutorial->hooks;
-        hooks.gameManagerGameStart = [this] { started.push_back(game->level); };
-        hooks.mainButtonManagerOpenPopup_RateUs = [this] { ++ratePopups; };
+        ui = UIManager::Instance();
+        // The rating popup's template, as the scene registers it under the popup register's path.
+        PopupList* popups = PopupList::Instance();
+        popups->middle_RateUs = "RateUs";
+        popups->popupOpener_Main = engine::GameObject::Create("PopupOpener_Main")->AddComponent<PopupOpener>();
+        engine::Templates::Register(Format(popups->middle_Main_Format, "RateUs"), [](engine::GameObject* parent) {
+            engine::GameObject* root = engine::GameObject::Create("Middle.RateUs", parent, true);
+            root->AddComponent<Popup>();
+            return root;
+        });
         EventManager::Instance()->SelectCalendar(2024, 5, 3);
-        hooks.uiManagerOpenWindow = [this](const std::string& name) { windows.push_back(name); };
-        hooks.popupListOpenPopup_Tutorial_Item = [this](int booster) { popups.push_back("item " + std::to_string(booster)); };
-        hooks.mainButtonManagerOpenPopup_TutorialBubble_0 = [this](int kind) { popups.push_back("base " + std::to_string(kind)); };
-        hooks.mainButtonManagerOpenPopup_TutorialBubble_1 = [this](int kind) { popups.push_back("overlay " + std::to_string(kind)); };
         UserData::SaveData("RATE_US", true);
     }
 
@@ -41,18 +51,32 @@ protected:
         EventManager::Instance()->calendarLevels = {CalendarLevels(2024, 5, 31, std::vector<int>(static_cast<size_t>(days), 77), clears)};
     }
 
+    // The level the gate started (the level start asks for its "game_ready" window), -1 when none started.
     int StartedLevel(int requested) {
-        started.clear();
+        ui->currentWindowReport.clear();
+        game->inGame = false;
         tutorial->CheckTutorialAndPlayGame(requested);
-        return started.size() == 1 ? started.front() : -1;
+        const bool started = game->inGame && ui->currentWindowReport == "game_ready";
+        // Only the start is this test's: the level itself is never played.
+        game->StopAllCoroutines();
+        game->inGame = false;
+        return started ? game->level : -1;
+    }
+    bool RatingAsked() const { return ui->currentWindowReport == "rate"; }
+
+    // The level-start tutorial asked for, as the tables write it: "item b" (a booster's, with its own window),
+    // "base k" or "overlay k" (a bubble kind's, in the window "tutorial"), else "".
+    std::string TutorialAsked() const {
+        const std::string& window = ui->currentWindowReport;
+        if (window.starts_with("tutorial_")) return "item " + std::to_string(game->itemTutorialNum);
+        if (window != "tutorial") return "";
+        const MainButtonManager* buttons = MainButtonManager::Instance();
+        return (buttons->subIndex2 == 0 ? "base " : "overlay ") + std::to_string(buttons->subIndex);
     }
 
     TutorialManager* tutorial = nullptr;
     GameManager* game = nullptr;
-    std::vector<int> started;
-    int ratePopups = 0;
-    std::vector<std::string> windows;
-    std::vector<std::string> popups;
+    UIManager* ui = nullptr;
 };
 
 enum class Day { NotStored, Open, Cleared };
@@ -165,9 +189,8 @@ TEST_F(TutorialManagerTest, TheRatingPopupStopsTheTenthToFortiethPlayUntilRated)
     for (const RatingCase& c : cases) {
         UserData::SaveData("RATE_US", c.rated);
         game->playCount = c.playCount;
-        ratePopups = 0;
         const int level = StartedLevel(42);
-        EXPECT_EQ(ratePopups, c.popup ? 1 : 0) << "play count " << c.playCount;
+        EXPECT_EQ(RatingAsked(), c.popup) << "play count " << c.playCount;
         EXPECT_EQ(level, c.popup ? -1 : 42) << "play count " << c.playCount;
         EXPECT_EQ(game->playCount, c.playCountAfter);
     }
@@ -214,23 +237,18 @@ TEST_F(TutorialManagerTest, TheLevelStartOffersTheFirstUnseenBoosterElseTheFirst
         game->usedSpecialNum_0 = c.bases;
         game->usedSpecialNum_1 = c.overlays;
         game->itemGaugeValue = {};
-        popups.clear();
-        windows.clear();
+        ui->currentWindowReport.clear();
 
         game->TutorialOpen();
 
         SCOPED_TRACE(c.name);
-        if (c.popup) {
-            EXPECT_EQ(popups, std::vector<std::string>{c.popup});
-        } else {
-            EXPECT_TRUE(popups.empty());
-        }
+        EXPECT_EQ(TutorialAsked(), c.popup ? c.popup : "");
         const std::string popup = c.popup ? c.popup : "";
         const bool booster = popup.starts_with("item");
         if (booster) {
             const int item = popup.back() - '0';
             EXPECT_EQ(game->itemTutorialNum, item);
-            EXPECT_EQ(windows, std::vector<std::string>{c.window});
+            EXPECT_EQ(ui->currentWindowReport, c.window);
             Step(FramesFor(2));  // the gauge fills frame by frame
             EXPECT_FLOAT_EQ(game->itemGaugeValue[static_cast<size_t>(item)], 1);
             // Stored the moment it opens: the next level does not offer it again.
@@ -238,8 +256,9 @@ TEST_F(TutorialManagerTest, TheLevelStartOffersTheFirstUnseenBoosterElseTheFirst
             EXPECT_TRUE(UserData::LoadData(keys[item], false));
         } else {
             EXPECT_EQ(game->itemTutorialNum, -1);
-            if (c.window) EXPECT_EQ(windows, std::vector<std::string>{c.window});
-            else EXPECT_TRUE(windows.empty());
+            if (c.window) {
+                EXPECT_EQ(ui->currentWindowReport, c.window);
+            }
         }
     }
 }

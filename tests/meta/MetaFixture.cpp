@@ -52,7 +52,14 @@ void MetaTest::Build() {
     mode->localizedText_JigsawThemes = {"Hobby", "Garden Life", "Fashion", "Money"};
     mode->localizedText_TimeUnits = {"d", "h", "m", "s"};
     tutorials = modeObject->AddComponent<TutorialManager>();
-    tutorials->hooks.gameManagerGameStart = [this] { started.push_back(game->level); };
+    // Every level start reports its level to the analytics: that is where the fixture reads the levels the
+    // gate started. Only the start is the meta-game's; the level itself (whose board this fixture has not)
+    // is never played.
+    game->levelHooks.sdkManagerSendAnalytics_I_Scene_Play = [this] {
+        started.push_back(game->level);
+        game->StopAllCoroutines();
+        game->inGame = false;
+    };
     picker = engine::GameObject::Create("RandomManager", root)->AddComponent<RandomManager>();
     // Offline and without a data folder: ready at once; the catalogue is the test's.
     client = scenes::BuildContentClient(root);

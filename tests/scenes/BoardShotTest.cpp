@@ -61,15 +61,23 @@ protected:
         SaveScreenshotIfAsked(image, "PLIMBERRY_BOARD_SHOT", name);
     }
 
-    // Pixels of a row band that differ clearly from the background.
-    int InkIn(const engine::PixelImage& image, int top, int height) const {
-        const engine::Color bg = engine::Camera::main()->backgroundColor;
-        const int r = static_cast<int>(bg.r * 255), g = static_cast<int>(bg.g * 255), b = static_cast<int>(bg.b * 255);
+    // The same frame with every cell emptied: what stands behind the bubbles (the background, the roof).
+    engine::PixelImage ShootEmptied() {
+        for (CellControl* cell : pool->cellControlPool) {
+            cell->BubbleOn = false;
+            cell->CellSet();
+        }
+        Step();
+        return renderer->ReadPixels();
+    }
+
+    // Pixels of a row band that differ clearly from the same band of `behind`.
+    static int InkIn(const engine::PixelImage& image, const engine::PixelImage& behind, int top, int height) {
         int ink = 0;
         for (int y = top; y < top + height && y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
-                const engine::Color32 c = image.At(x, y);
-                ink += std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) > 60 ? 1 : 0;
+                const engine::Color32 c = image.At(x, y), b = behind.At(x, y);
+                ink += std::abs(c.r - b.r) + std::abs(c.g - b.g) + std::abs(c.b - b.b) > 60 ? 1 : 0;
             }
         return ink;
     }
@@ -94,17 +102,19 @@ TEST_F(BoardShotTest, LevelOneAndAPixelLevelShowTheirBubbles) {
     GiveCellsTheirPictures();
     const engine::PixelImage first = Shoot(1);
     Save(first, "level1.png");
+    const engine::PixelImage firstBehind = ShootEmptied();
     // Level 1 fills the top of the board and leaves the bottom of the screen open for the shooter.
-    EXPECT_GT(InkIn(first, 0, 300), 720 * 300 / 3);
-    EXPECT_LT(InkIn(first, kHeight - 200, 200), 100);
+    EXPECT_GT(InkIn(first, firstBehind, 0, 300), 720 * 300 / 3);
+    EXPECT_LT(InkIn(first, firstBehind, kHeight - 200, 200), 100);
 
     const int pixel = PixelLevel(30);
     ASSERT_GT(pixel, 0);
     const engine::PixelImage art = Shoot(pixel);
     Save(art, "pixel.png");
     EXPECT_TRUE(level.isPixelLevel);
-    EXPECT_GT(InkIn(art, 0, 400), 720 * 400 / 5);
-    EXPECT_LT(InkIn(art, kHeight - 200, 200), 100);
+    const engine::PixelImage artBehind = ShootEmptied();
+    EXPECT_GT(InkIn(art, artBehind, 0, 400), 720 * 400 / 5);
+    EXPECT_LT(InkIn(art, artBehind, kHeight - 200, 200), 100);
 }
 
 TEST_F(BoardShotTest, TheLoadingGaugeFillsFromTheLeftWhileBlocksArrive) {
@@ -145,7 +155,7 @@ TEST_F(BoardShotTest, SpecialKindsShowTheirPictures) {
     const engine::PixelImage image = Shoot(243);
     Save(image, "special.png");
     EXPECT_FALSE(level.usedSpecialNum_0.empty() && level.usedSpecialNum_1.empty());
-    EXPECT_GT(InkIn(image, 0, 300), 720 * 300 / 4);
+    EXPECT_GT(InkIn(image, ShootEmptied(), 0, 300), 720 * 300 / 4);
 }
 
 }  // namespace

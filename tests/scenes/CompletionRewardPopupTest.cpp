@@ -55,4 +55,21 @@ TEST_F(CompletionRewardPopupTest, ThePopupPaysTheWaitingRewardOnceAndShowsIt) {
     EXPECT_EQ(Game()->coin, coins + 15);
 }
 
+// The back key on the open reward popup closes it, as its close button does, and opens nothing over it.
+TEST_F(CompletionRewardPopupTest, TheBackKeyClosesThePopup) {
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return UserData::Instance()->loadComplete; }));
+    RewardManager::Instance()->SetRewardItem("Picture done!", CollectionDefine::ClearBonus_JigsawPuzzle[1],
+                                             CollectionDefine::ClearBonus_JigsawPuzzle_Reward[1]);
+    PopupList& popups = *PopupList::Instance();
+    popups.OpenPopup_Fullscreen(popups.fullscreen_Reward);
+    Step(30);
+    ASSERT_NE(RewardManager::Instance()->currentPanelReward.Get(), nullptr) << "the reward popup did not open";
+
+    Game()->OnTouchBackButton();
+    Step(60);
+    EXPECT_EQ(RewardManager::Instance()->currentPanelReward.Get(), nullptr);
+    EXPECT_EQ(popups.currentMiddlePopupSetter.Get(), nullptr) << "the back key reached the window routing";
+}
+
 }  // namespace

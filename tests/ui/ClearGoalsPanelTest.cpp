@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/UserData.h"
 #include "meta/EventManager.h"
 #include "meta/GoalsSetter.h"
 #include "scenes/ResultPopups.h"
@@ -40,8 +41,10 @@ protected:
         fullscreen = engine::GameObject::Create("PopupOpener_Fullscreen")->AddComponent<PopupOpener>();
         popups->popupOpener_Fullscreen = fullscreen;
         popups->fullscreen_Clear = std::string(scenes::kClearPopupName);
-        game->levelHooks.uiManagerBlackOnOff = [](bool) {};
         events = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+        // The player data store starts the events (and makes their records) once it has loaded: that comes
+        // first, so the goals each case sets are the ones the popup shows.
+        for (int frame = 0; frame < FramesFor(20) && !UserData::Instance()->loadComplete; ++frame) Step();
         Step();
     }
     // The goals as the events last showed them, then as the won game left them.

@@ -33,7 +33,6 @@ protected:
         fullscreen = engine::GameObject::Create("PopupOpener_Fullscreen")->AddComponent<PopupOpener>();
         popups->popupOpener_Fullscreen = fullscreen;
         popups->fullscreen_Clear = std::string(scenes::kClearPopupName);
-        game->levelHooks.uiManagerBlackOnOff = [this](bool) { ++fadesBack; };
         game->level = 12;
         mode = GameMode::Instance();
         Step();  // the mode starts in the normal mode; the tests change it afterwards
@@ -64,9 +63,15 @@ protected:
         button->GetComponent<CleanButton>()->onClicked.Invoke();
     }
 
+    // Presses the button; whether the press started a black fade (a fade clears blackComplete as it starts).
+    bool PressStartsFade(ClearPopupSetter& setter, const char* path) {
+        ui->blackComplete = true;
+        Press(setter, path);
+        return !ui->blackComplete;
+    }
+
     PopupOpener* fullscreen = nullptr;
     GameMode* mode = nullptr;
-    int fadesBack = 0;
 };
 
 TEST_F(ClearPopupTest, ShowsTheStarsOfTheClearAndNoneForACountWithoutMarks) {
@@ -118,18 +123,16 @@ TEST_F(ClearPopupTest, EachButtonCallsItsGameManagerOperation) {
         game->goToNextLevel = false;
         game->awaitBackToMain = false;
         game->level = 12;
-        fadesBack = 0;
         ClearPopupSetter* setter = OpenClearPopup(2);
         ASSERT_NE(setter, nullptr) << c.button;
-        Press(*setter, c.button);
-        EXPECT_EQ(fadesBack, 1) << c.button;
+        EXPECT_TRUE(PressStartsFade(*setter, c.button)) << c.button;
         EXPECT_EQ(game->goToNextLevel, c.goToNextLevel) << c.button;
         EXPECT_EQ(game->level, c.level) << c.button;
         EXPECT_EQ(game->awaitBackToMain, !c.goToNextLevel) << c.button;
         EXPECT_FALSE(popups->currentClearPopupSetter) << c.button;
         // A second press while the popup goes does nothing more.
-        Press(*setter, c.button);
-        EXPECT_EQ(fadesBack, 1) << c.button;
+        EXPECT_FALSE(PressStartsFade(*setter, c.button)) << c.button;
+        EXPECT_EQ(game->level, c.level) << c.button;
         Step(FramesFor(1));
         EXPECT_FALSE(popups->currentClearPopupSetter) << c.button;
     }
@@ -151,22 +154,23 @@ TEST_F(ClearPopupTest, TheBackKeyClosesThePopupOnlyWhileItOwnsTheWindow) {
     popups->OpenPopup_Main("Quit");
     Settle();
     ASSERT_EQ(ui->currentWindow, "quit");
+    // Whether a press of the back key started a black fade (a fade clears blackComplete as it starts).
+    auto backStartsFade = [this] {
+        ui->blackComplete = true;
+        engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
+        Step(2);
+        return !ui->blackComplete;
+    };
     // The press belongs to the popup over it.
-    engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
-    Step(2);
-    EXPECT_EQ(fadesBack, 0);
+    EXPECT_FALSE(backStartsFade());
     EXPECT_TRUE(popups->currentClearPopupSetter);
 
     // Back on the clear popup's own window the key closes it, once.
     ui->OpenWindow("clear");
     Settle();
-    engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
-    Step(2);
-    EXPECT_EQ(fadesBack, 1);
+    EXPECT_TRUE(backStartsFade());
     EXPECT_FALSE(popups->currentClearPopupSetter);
-    engine::ScriptedInput::KeyPress(engine::KeyCode::Escape);
-    Step(2);
-    EXPECT_EQ(fadesBack, 1);
+    EXPECT_FALSE(backStartsFade());
 }
 
 TEST_F(ClearPopupTest, WithTwoStarsItDrawsTwoLitStarsAndTheThirdUnlit) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/UserData.h"
+#include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "meta/RandomManager.h"
+#include "ui/UIManager.h"
 #include "tests/ui/LanguageTestFixture.h"
 
 namespace {
@@ -18,12 +21,15 @@ using engine::PlayerPrefs;
 
 class LanguageManagerTest : public LanguageTest {
 protected:
-    // Records the redraw calls of a switch, in order.
-    void RecordRedraws() {
-        hooks().gameModeRefreshLocalizedText = [this] { redraws.push_back("GameMode"); };
-        hooks().uiManagerRefreshLocalizedText = [this] { redraws.push_back("UIManager"); };
+    // What a switch redraws beyond the bound texts, as the scene holds it: the game mode's clear title and
+    // the shell's play button.
+    void ShowRedrawnTexts() {
+        mode = GameMode::Instance();
+        mode->localizedText_ClearPopup.resize(7);
+        GameManager::Instance()->levelCount = 320;  // the play button shows the next level
+        playButton = engine::GameObject::Create("PlayButtonText", nullptr, true)->AddComponent<engine::Text>();
+        UIManager::Instance()->m_oShortcutBtnText = playButton;
     }
-    LanguageManagerHooks& hooks() { return manager->hooks; }
     // The language screen's toggles, the first `count` languages; each asks for its language when ticked,
     // as its setter does.
     std::vector<engine::Toggle*> MakeToggles(int count) {
@@ -46,7 +52,8 @@ protected:
         return ticked;
     }
 
-    std::vector<std::string> redraws;
+    GameMode* mode = nullptr;
+    engine::Text* playButton = nullptr;
 };
 
 TEST_F(LanguageManagerTest, FirstStartTakesTheDevicesLanguage) {
@@ -165,7 +172,7 @@ TEST_F(LanguageManagerTest, ALanguageWithoutAToggleTicksNone) {
 }
 
 TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
-    RecordRedraws();
+    ShowRedrawnTexts();
     engine::Text* title = engine::GameObject::Create("Title", nullptr, true)->AddComponent<engine::Text>();
     manager->languageTitleText = title;
     LocalizingText* shown = MakeBound("Shown", 0);
@@ -178,16 +185,18 @@ TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
     Step();
     EXPECT_EQ(TextOf(shown)->text, "Daily Bonus");
     EXPECT_EQ(title->text, "Language");
-    EXPECT_EQ(redraws, (std::vector<std::string>{"GameMode", "UIManager"}));
+    EXPECT_EQ(mode->currentText_ClearPopup, "Level Clear!");
+    EXPECT_EQ(playButton->text, "Level 1");
     // The picker's theme name is redrawn too, from the game mode's lists just filled.
     EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
 
-    redraws.clear();
+    const std::string playBefore = playButton->text, titleBefore = mode->currentText_ClearPopup;
     manager->LanguageSet(5);
     EXPECT_EQ(manager->GetText(0), "每日獎勵");
     EXPECT_EQ(TextOf(shown)->text, "每日獎勵") << "a text on screen takes the new language at once";
     EXPECT_EQ(title->text, "語言");
-    EXPECT_EQ(redraws.size(), 2u);
+    EXPECT_NE(mode->currentText_ClearPopup, titleBefore);
+    EXPECT_NE(playButton->text, playBefore);
     EXPECT_EQ(RandomManager::Instance()->currentJigsawTheme_Localized, GameMode::Instance()->localizedText_JigsawThemes.at(0));
     EXPECT_NE(RandomManager::Instance()->currentJigsawTheme_Localized, "Hobby");
     EXPECT_EQ(TextOf(hidden)->text, "");
@@ -198,11 +207,12 @@ TEST_F(LanguageManagerTest, ASwitchRebuildsTheTextsAndRefreshesEveryBoundText) {
         EXPECT_EQ(text->BuildRequest(1).language, "zh-Hant") << text->gameObject()->name;
 
     // The language that is already current changes and redraws nothing.
-    redraws.clear();
-    TextOf(shown)->text = "set by a screen";
+    for (engine::Text* text : {TextOf(shown), playButton}) text->text = "set by a screen";
+    mode->currentText_ClearPopup = "set by a screen";
     manager->LanguageSet(5);
-    EXPECT_TRUE(redraws.empty());
     EXPECT_EQ(TextOf(shown)->text, "set by a screen");
+    EXPECT_EQ(playButton->text, "set by a screen");
+    EXPECT_EQ(mode->currentText_ClearPopup, "set by a screen");
 }
 
 TEST_F(LanguageManagerTest, ThaiTextsTakeTheThaiFontWhoeverSetsThem) {
@@ -237,9 +247,11 @@ TEST_F(LanguageManagerTest, ASwitchFillsTheGameModesLists) {
     lists.localizedText_GameModeButton.resize(3);
     lists.localizedText_JigsawThemes.resize(17);
     lists.localizedText_ClearDescription.resize(2);
-    hooks().gameModeLists = [&lists] { return &lists; };
+    GameMode* gameMode = GameMode::Instance();
+    static_cast<LocalizedTextLists&>(*gameMode) = lists;
     FirstStart();
     manager->Initialize();
+    lists = *gameMode;
 
     using Texts = std::vector<std::string>;
     EXPECT_EQ(lists.localizedText_ClearPopup_HardReward,
@@ -257,7 +269,7 @@ TEST_F(LanguageManagerTest, ASwitchFillsTheGameModesLists) {
     EXPECT_EQ(lists.localizedText_ClearDescription[1], "You completed the adventure!\nHere is your reward.");
 
     manager->LanguageSet(0);
-    EXPECT_EQ(lists.localizedText_TimeUnits, (Texts{"일", "시간", "분", "초"}));
+    EXPECT_EQ(gameMode->localizedText_TimeUnits, (Texts{"일", "시간", "분", "초"}));
 }
 
 }  // namespace

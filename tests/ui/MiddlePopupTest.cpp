@@ -150,8 +150,13 @@ TEST_F(MiddlePopupTest, ButtonsActOnTheGame) {
     const auto none = [] {};
     const std::vector<Case> cases{
         {"pause: resume", [](MainButtonManager& b) { b.OpenPopup_Pause(); }, 0, "ResumeButton", true, "in_game", 0, 0, none},
-        {"pause: retry", [](MainButtonManager& b) { b.OpenPopup_Pause(); }, 0, "RetryButton", true, "game_ready", 0, 0,
-         [this] { EXPECT_TRUE(game->ieDelayReset.IsRunning()); }},
+        // A retry asks for the level's "game_ready" window and restarts it at the fade's black (this bare shell
+        // has no board to play it on, so the window name is checked as it is asked for).
+        {"pause: retry", [](MainButtonManager& b) { b.OpenPopup_Pause(); }, 0, "RetryButton", true, "", 0, 0,
+         [this] {
+             EXPECT_TRUE(game->ieDelayReset.IsRunning());
+             EXPECT_EQ(ui->currentWindowReport, "game_ready");
+         }},
         {"pause: quit", [](MainButtonManager& b) { b.OpenPopup_Pause(); }, 0, "QuitButton", true, "", 0, 0,
          [this] {
              EXPECT_TRUE(game->awaitBackToMain);
@@ -175,8 +180,11 @@ TEST_F(MiddlePopupTest, ButtonsActOnTheGame) {
          "more_bubble", 14, 0, [this] { EXPECT_FALSE(game->plusBubble); }},
         {"three rainbows", [](MainButtonManager& b) { b.OpenPopup_ItemPlus(1); }, 30, "BuyButton", true, "in_game", 0, 0,
          [this] { EXPECT_EQ(shooter->specialBubbleCount[1], 3); }},
-        {"fail: retry", [](MainButtonManager&) { OpenFail(); }, 0, "RetryButton", true, "game_ready", 0, 0,
-         [this] { EXPECT_TRUE(game->ieDelayReset.IsRunning()); }},
+        {"fail: retry", [](MainButtonManager&) { OpenFail(); }, 0, "RetryButton", true, "", 0, 0,
+         [this] {
+             EXPECT_TRUE(game->ieDelayReset.IsRunning());
+             EXPECT_EQ(ui->currentWindowReport, "game_ready");
+         }},
         {"fail: close", [](MainButtonManager&) { OpenFail(); }, 0, "CloseButtonWide", true, "", 0, 0,
          [this] {
              EXPECT_TRUE(game->awaitBackToMain);

@@ -151,7 +151,7 @@ TEST_F(RewardPopupTest, TheVideoOfferAsksForTheLevelRewardAgainAndLeavesThePopup
     std::vector<int> asked;
     RewardVideo::request = [&asked](int slot) { asked.push_back(slot); };
     Press(*setter, "VideoOffer/VideoButton");
-    EXPECT_EQ(asked, std::vector<int>{scenes::kLevelRewardVideoSlot});
+    EXPECT_EQ(asked, std::vector<int>{RewardVideo::levelRewardAgain});
     EXPECT_TRUE(Shown(*setter));
     EXPECT_EQ(ClearPopupsOpened(), 0);
     EXPECT_EQ(ui->currentWindow, "reward");
@@ -262,7 +262,8 @@ TEST_F(RewardPopupTest, TheWheelsCloseDoesNothingWhileTheWheelIsStopping) {
 
 TEST_F(RewardPopupTest, TheKoreanAgreementNeedsBothTogglesAndEachAgreementIsGivenOnce) {
     int consentViews = 0;
-    MiddlePopupSetter::hooks.trackingConsentManagerShowConsentView = [&consentViews] { ++consentViews; };
+    // The agreement hands on to the start-up's tracking question (the tracking consent is not in the game yet).
+    game->startUpHooks.trackingConsentShowConsentView = [&consentViews] { ++consentViews; };
     struct Case {
         const char* name;
         bool terms, privacy;

@@ -15,6 +15,8 @@
 #include "tests/support/TestEngine.h"
 #include "ui/CanvasTransition.h"
 #include "ui/TransitionEX.h"
+#include "ui/UIManager.h"
+#include "game/GameMode.h"
 
 using namespace engine;
 
@@ -23,18 +25,9 @@ namespace {
 // A 0.3 s slide steps over 18 frames of 1/60 s.
 constexpr int kSteps = 18;
 
-// The window name as the interface shell keeps it: the last name asked for.
-struct FakeShell {
-    std::string report;
-    std::vector<std::string> asked;
-    void OpenWindow(const std::string& name) {
-        report = name;
-        asked.push_back(name);
-    }
-};
-
 // The main screen with three tabs in order (main, calendar, collection) on a footer of grouped toggles.
-// Each toggle carries the tab's CanvasTransition and, as the scene binds it, the window-name handler.
+// Each toggle carries the tab's CanvasTransition and, as the scene binds it, the window-name handler of the
+// shell; the game mode records the tab shown.
 class TransitionEXTest : public EngineTest {
 protected:
     static constexpr std::array<const char*, 3> kWindows{"main", "calendar", "collection"};
@@ -46,10 +39,9 @@ protected:
     void Build(int shownTab, bool windowHandlerFirst = false) {
         screen = GameObject::Create("MainCanvas", nullptr, true);
         transition = screen->AddComponent<TransitionEX>();
-        transition->hooks.gameModeChangeScene = [this](SceneType s) { scenesAsked.push_back(s); };
-        transition->hooks.uiManagerCurrentScale = [this] { return scale; };
-        transition->hooks.uiManagerCurrentWindowReport = [this] { return shell.report; };
-        transition->hooks.uiManagerOpenWindow = [this](const std::string& name) { shell.OpenWindow(name); };
+        ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
+        ui->currentScale = scale;
+        mode = GameObject::Create("GameMode")->AddComponent<GameMode>();
         for (int i = 0; i < 3; ++i) {
             GameObject* tab = GameObject::Create(kWindows[i], screen, true);
             tabs[i] = tab->AddComponent<CanvasGroup>();
@@ -69,14 +61,16 @@ protected:
             tabTransition->_transitionOrder = i;
             const std::function<void(bool)> slide = [tabTransition](bool on) { tabTransition->TransitionCanvas(on); };
             const std::function<void(bool)> window = [this, i](bool on) {
-                if (on) shell.OpenWindow(kWindows[i]);
+                if (on) ui->OpenWindow(kWindows[i]);
             };
             toggles[i]->onValueChanged.AddListener(windowHandlerFirst ? window : slide);
             toggles[i]->onValueChanged.AddListener(windowHandlerFirst ? slide : window);
             toggles[i]->SetGroup(group);
         }
         toggles[shownTab]->SetIsOn(true);
-        scenesAsked.clear();
+        // The shown tab's window name settles; the game mode, started, shows the shown tab's scene.
+        Step(FramesFor(ui->openWindowDelay.seconds) + 1);
+        mode->currentScene = kScenes[shownTab];
         Step();
     }
 
@@ -87,8 +81,8 @@ protected:
     TransitionEX* transition = nullptr;
     std::array<CanvasGroup*, 3> tabs{};
     std::array<Toggle*, 3> toggles{};
-    FakeShell shell;
-    std::vector<SceneType> scenesAsked;
+    UIManager* ui = nullptr;
+    GameMode* mode = nullptr;
     float scale = 1;
 };
 
@@ -109,7 +103,7 @@ TEST_P(TransitionEXSlideTest, TheNewTabComesFromTheSideOfItsOrder) {
     Tap(c.to);
     EXPECT_TRUE(transition->_isBusy);
     EXPECT_EQ(transition->_isLeftToRight, c.to < c.from ? 1 : -1);
-    EXPECT_EQ(scenesAsked, std::vector<SceneType>{kScenes[c.to]});
+    EXPECT_EQ(mode->currentScene, kScenes[c.to]);
     EXPECT_TRUE(tabs[c.to]->gameObject()->activeSelf());
     EXPECT_EQ(tabs[c.to]->alpha, 1);
     EXPECT_NEAR(X(c.to), c.startX, 1e-3f);
@@ -149,9 +143,10 @@ TEST_F(TransitionEXTest, TappingTheShownTabChangesNothing) {
     toggles[1]->GetComponent<CanvasTransition>()->TransitionCanvas();
     Step(3);
     EXPECT_FALSE(transition->_isBusy);
-    EXPECT_TRUE(scenesAsked.empty());
+    EXPECT_EQ(mode->currentScene, kScenes[1]);
     EXPECT_EQ(transition->currentCanvas.Get(), tabs[1]);
-    EXPECT_EQ(shell.asked, std::vector<std::string>{"calendar"});  // the one from building the footer
+    // No window name was asked for again: the settled one stands.
+    EXPECT_EQ(ui->currentWindow, "calendar");
     EXPECT_FALSE(tabs[0]->gameObject()->activeSelf());
 }
 
@@ -162,23 +157,23 @@ TEST_P(TransitionEXDroppedTapTest, ATapDuringASlideIsDroppedAndItsToggleAndWindo
     Tap(1);
     Step(3);
     Tap(2);  // dropped: the slide to the calendar runs on
-    EXPECT_EQ(shell.report, "collection");  // what the tap's own handlers did before the put-back
+    EXPECT_EQ(ui->currentWindowReport, "collection");  // what the tap's own handlers did before the put-back
     Step();
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_FALSE(toggles[2]->isOn());
-    EXPECT_EQ(shell.report, "calendar");
+    EXPECT_EQ(ui->currentWindowReport, "calendar");
     Step(kSteps);
     EXPECT_EQ(transition->currentCanvas.Get(), tabs[1]);
     EXPECT_FALSE(tabs[2]->gameObject()->activeSelf());
-    EXPECT_EQ(scenesAsked, std::vector<SceneType>{SceneType::DailyChallenge});
+    EXPECT_EQ(mode->currentScene, SceneType::DailyChallenge);
     EXPECT_TRUE(toggles[1]->isOn());
-    EXPECT_EQ(shell.report, "calendar");
+    EXPECT_EQ(ui->currentWindowReport, "calendar");
 
     // After the slide the same tap goes through.
     Tap(2);
     Step(kSteps + 1);
     EXPECT_EQ(transition->currentCanvas.Get(), tabs[2]);
-    EXPECT_EQ(shell.report, "collection");
+    EXPECT_EQ(ui->currentWindowReport, "collection");
 }
 
 INSTANTIATE_TEST_SUITE_P(HandlerOrders, TransitionEXDroppedTapTest, ::testing::Bool());
@@ -191,7 +186,7 @@ TEST_F(TransitionEXTest, ATapInTheSlidesLastFramePutsBackTheNewTab) {
     Step();  // the slide ends, then the put-back runs
     EXPECT_FALSE(transition->_isBusy);
     EXPECT_TRUE(toggles[1]->isOn());
-    EXPECT_EQ(shell.report, "calendar");
+    EXPECT_EQ(ui->currentWindowReport, "calendar");
     EXPECT_EQ(transition->currentCanvas.Get(), tabs[1]);
 }
 

@@ -68,8 +68,6 @@ protected:
         scenes::RegisterMiddlePopups();
         scenes::SetMiddlePopupNames(*popups);
         scenes::RegisterTutorialPopups(*popups, canvas);
-        scenes::WireTutorialHooks(*game);
-        tutorial->hooks.uiManagerOpenWindow = [this](const std::string& name) { ui->OpenWindow(name); };
         engine::Time::SetTimeScale(1);
     }
     void TearDown() override {

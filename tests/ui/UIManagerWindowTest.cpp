@@ -35,7 +35,6 @@ protected:
         auto* tab = GameObject::Create("MainTab", canvas, true)->AddComponent<engine::Toggle>();
         tab->onValueChanged.AddListener([this](bool on) { if (on) pressed.push_back("mainTab"); });
         ui->mainTabToggle = tab;
-        ui->hooks.middlePopupHelpTutorialOff = [this] { pressed.push_back("helpTutorialOff"); };
     }
 
     CleanButton* Button(const std::string& name) {
@@ -113,8 +112,9 @@ TEST_F(WindowTest, TheBackKeyActsByWindowName) {
     const std::vector<Case> cases{
         {"calendar", {"mainTab"}, ""},
         {"collection", {"mainTab"}, ""},
-        {"help_item", {"helpTutorialOff"}, ""},
-        {"help_bubble", {"helpTutorialOff"}, ""},
+        // With no tutorial up the help screen takes its name back (a tutorial up closes: the help tests).
+        {"help_item", {}, ""},
+        {"help_bubble", {}, ""},
         {"jigsaw", {"jigsaw"}, ""},
         {"adventure", {"adventure"}, ""},
         {"help", {"help"}, ""},
@@ -209,7 +209,8 @@ TEST_F(WindowTest, AtFullBlackTheFadeHandsOver) {
     const std::vector<Case> cases{
         {"back to main", 0, true, false, false, 3, {"OnBackToMain"}, false, false, "in_game"},
         {"level start skips the hand-back", 1, true, false, false, 3, {}, false, false, "in_game"},
-        {"next level", 0, false, true, false, 3, {}, true, true, "in_game"},
+        // The next level starts at the black: its own fade finds the black opaque, and fades out onto it.
+        {"next level", 0, false, true, false, 3, {}, true, false, "game_ready"},
         {"next past the last level", 0, false, true, false, 11, {}, false, false, "main"},
         {"first start drops the black at once", 0, false, false, true, 3, {}, false, false, "in_game"},
     };
@@ -233,7 +234,7 @@ TEST_F(WindowTest, AtFullBlackTheFadeHandsOver) {
 
         ui->BlackOnOff(c.flag);
         Step(21 + 1);
-        EXPECT_TRUE(ui->blackComplete);
+        EXPECT_EQ(ui->blackComplete, !c.levelStarted);
         const bool backToMain = GameMode::Instance()->currentType == GameType::Normal;
         EXPECT_EQ(backToMain ? std::vector<std::string>{"OnBackToMain"} : std::vector<std::string>{}, c.calls);
         EXPECT_EQ(game->inGame, c.levelStarted);  // GameManager.GameStart ran

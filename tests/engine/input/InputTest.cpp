@@ -152,4 +152,20 @@ TEST_F(InputTest, CtrlAddsASecondFingerMirroredThroughTheScreenCentre) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
 }
 
+TEST_F(InputTest, WithMultiTouchOffASecondFingerIsNoTouchAndOneDownEnds) {
+    ScriptedInput::SetScreenSize({720, 1280});
+    ScriptedInput::PointerDown({300, 600}, 1);
+    ScriptedInput::KeyDown(KeyCode::LeftControl, 1);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    // Switched off while the second finger is down: it ends, and no new one comes.
+    Input::SetMultiTouchEnabled(false);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+}
+
 }  // namespace

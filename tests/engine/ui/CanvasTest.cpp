@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSystem.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/render/RenderTestKit.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -154,6 +160,32 @@ TEST_F(CanvasTest, TheFramesDrawingStageDrawsThroughTheCurrentRenderer) {
     Step(2);
     SetCurrentRenderer(nullptr);
     EXPECT_EQ(renderer.draws.size(), 2u);
+}
+
+TEST_F(CanvasTest, ACameraCanvasStandsBehindTheWorldAndAnOverlayOverIt) {
+    // The world's drawing first, as the composition root makes it: the camera canvas then draws under it.
+    CameraSystem::Of(engine());
+    OffscreenRenderer screen(200, 400);
+    SetCurrentRenderer(&screen);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<Camera>()->orthographicSize = 4;  // 50 pixels a unit, the origin in the middle
+    auto* square = GameObject::Create("Square")->AddComponent<SpriteRenderer>();
+    square->sprite = rendertest::PaintedSprite(100, 100, [](int, int) { return Color32{255, 0, 0, 255}; });
+
+    Canvas* behind = MakeCanvas("Behind", {200, 400});
+    behind->renderMode = RenderMode::ScreenSpaceCamera;
+    behind->sortingOrder = 10;  // its order ranks it among the camera canvases only
+    AddImage(behind->gameObject(), "Sky", Color(0, 1, 0))->rectTransform()->Stretch();
+    Canvas* over = MakeCanvas("Over", {200, 400});
+    AddImage(over->gameObject(), "Badge", Color(0, 0, 1))->rectTransform()->Place({0, 1}, {40, 40});
+
+    Step();
+    const PixelImage shot = screen.ReadPixels();
+    SetCurrentRenderer(nullptr);
+    EXPECT_EQ(shot.At(100, 200), (Color32{255, 0, 0, 255})) << "the world draws over the camera canvas";
+    EXPECT_EQ(shot.At(150, 300), (Color32{0, 255, 0, 255})) << "the camera canvas covers the camera's background";
+    EXPECT_EQ(shot.At(10, 10), (Color32{0, 0, 255, 255})) << "the overlay draws over everything";
 }
 
 }  // namespace
