@@ -59,6 +59,9 @@ constexpr Color kPillTone = Color::FromRGBA8(72, 200, 120);
 engine::Text* Label(GameObject* object, int size, TextAlign align, Color color = Color::White(), int textIndex = -1) {
     engine::Text* text = AddLabel(object, size, align, color, true);
     if (textIndex >= 0) object->AddComponent<LocalizingText>()->localizingIndex = textIndex;
+    // The bar is narrow and some languages run long: a line that does not fit is set smaller.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 11;
     return text;
 }
 

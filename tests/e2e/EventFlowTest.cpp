@@ -90,7 +90,8 @@ protected:
 };
 
 TEST_F(EventFlow, TheDailyChallengeButtonPlaysTodaysLevelAndBooksItsDay) {
-    ASSERT_NO_FATAL_FAILURE(LaunchOnMain());
+    // A player who has seen the calendar's first-visit tutorial (the calendar is where the challenge goes home).
+    ASSERT_NO_FATAL_FAILURE(LaunchOnMain(250, [] { UserData::SaveData("TUTORIAL_CALENDAR", true); }));
     const int daily = Events().eventInfo_Daily.level;
     ASSERT_GT(daily, 0);
     const std::size_t dozen = GoalIndex(GoalEventType::CLEAR_LEVEL_12);
@@ -231,7 +232,7 @@ TEST_F(EventFlow, TheLastOpenDayOfAMonthPlayedFromTheCalendarShowsItsPictureAndT
         UserData::SaveList("EventInfo_Daily_Summary", std::vector<std::string>{"202404"});
         UserData::SaveData("TUTORIAL_CALENDAR", true);
     }));
-    Tap(Below(Ui()->mainCanvas.Get(), "Tab_1"));
+    Tap(Ui()->mainCanvas->Find("Footer/Row/Tab_1"));
     ASSERT_TRUE(WaitForWindow(G::window_calendar)) << "the window is \"" << Window() << '"';
     CalendarManager* calendar = Events().calendarManager.Get();
     ASSERT_NE(calendar, nullptr);

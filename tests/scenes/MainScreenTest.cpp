@@ -160,6 +160,20 @@ TEST_F(MainScreenTest, ANewLanguageRewritesThePlayButton) {
     EXPECT_NE(Ui()->m_oShortcutBtnText->text, english);
 }
 
+// The events bar is narrow: in every language its goals, titles, dates and buttons keep inside their places.
+TEST_F(MainScreenTest, TheEventsBarsTextsFitInEveryLanguage) {
+    Launch();
+    GameObject* bar = Ui()->mainCanvas->Find("Tabs/MainTab/EventsBar");
+    ASSERT_NE(bar, nullptr);
+    LanguageManager& languages = *LanguageManager::Instance();
+    for (int language = 0; language < LanguageManager::kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        languages.LanguageSet(language);
+        Step(2);
+        EXPECT_EQ(TextsOutOfPlace(bar), std::vector<std::string>{});
+    }
+}
+
 TEST_F(MainScreenTest, TheMarksFollowTheNextLevelsSummary) {
     struct Case {
         int cleared;
