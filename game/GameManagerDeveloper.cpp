@@ -15,6 +15,8 @@
 #include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/TutorialManager.h"
+#include "meta/EventTutorialSetter.h"
+#include "meta/PanelTrophySetter.h"
 #include "meta/RewardManager.h"
 #include "ui/ClearPopupSetter.h"
 #include "ui/MiddlePopupSetter.h"
@@ -39,7 +41,7 @@ std::optional<int> FieldNumber(const engine::InputField* field) {
 
 void GameManager::OnTouchBackButton() {
     // The open thing on top takes the key: a middle popup, then the clear popup, then the reward
-    // panel, then the meta-game's panels not built yet.
+    // panel, then the month trophy's panel, then an event screen's first-visit tutorial.
     PopupList* popups = PopupList::Instance();
     if (auto* middle = dynamic_cast<MiddlePopupSetter*>(popups->currentMiddlePopupSetter.Get())) {
         middle->BackButton();
@@ -53,7 +55,14 @@ void GameManager::OnTouchBackButton() {
         panel->BackButton();
         return;
     }
-    if (startUpHooks.backButtonPanelTrophy() || startUpHooks.backButtonEventTutorial()) return;
+    if (PanelTrophySetter* trophy = RewardManager::Instance()->currentPanelTrophy.Get()) {
+        trophy->BackButton();
+        return;
+    }
+    if (auto* tutorial = dynamic_cast<EventTutorialSetter*>(popups->currentEventTutorialSetter.Get())) {
+        tutorial->BackButton();
+        return;
+    }
     Shell()->BackButton();
 }
 

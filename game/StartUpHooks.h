@@ -27,11 +27,4 @@ struct StartUpHooks {
     // TrackingConsentManager.ShowConsentView: records the consent, then calls GameManager.SDKInit. Unfilled:
     // SDKInit at once.
     Seam<void()> trackingConsentShowConsentView{"GameManager.startUpHooks.trackingConsentShowConsentView"};
-
-    // ---- The back key's owners that are not in the game yet ----
-    // The trophy panel (PanelTrophySetter.BackButton) and an event tutorial (EventTutorialSetter.BackButton),
-    // in that order after the middle popup, the clear popup and the reward panel; each answers whether it
-    // took the key. Unfilled: not open (false).
-    Seam<bool()> backButtonPanelTrophy{"GameManager.startUpHooks.backButtonPanelTrophy"};
-    Seam<bool()> backButtonEventTutorial{"GameManager.startUpHooks.backButtonEventTutorial"};
 };

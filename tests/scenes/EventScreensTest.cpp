@@ -126,6 +126,21 @@ TEST_F(EventScreensTest, TheJigsawsPicturesUnlockOneAfterTheOtherAndAWholePictur
     ASSERT_TRUE(StepUntil([&] { return jigsaw.currentTarget == 0; }, 240));
 }
 
+// The back key over the first visit's tutorial closes the tutorial, not the event screen under it, and the
+// tutorial stays seen.
+TEST_F(EventScreensTest, TheBackKeyClosesTheFirstVisitsTutorialBackToTheEventScreen) {
+    Launch();
+    OpenEvent("JigsawButton", "jigsaw_tutorial");
+    ASSERT_TRUE(StepUntil([&] { return Ui()->popupCanvas->Find("Fullscreen.Jigsaw") != nullptr; }));
+    Step(30);
+    Game()->OnTouchBackButton();
+    ASSERT_TRUE(StepUntil([&] { return Ui()->currentWindow == "jigsaw"; })) << "the window is \"" << Ui()->currentWindow << '"';
+    Step(60);
+    EXPECT_TRUE(UserData::LoadData("TUTORIAL_JIGSAW", false));
+    EXPECT_EQ(PopupList::Instance()->currentEventTutorialSetter.Get(), nullptr);
+    EXPECT_EQ(Ui()->currentWindow, "jigsaw");
+}
+
 TEST_F(EventScreensTest, TheAdventurePathOpensStepByStepAndItsLastStepStagesTheReward) {
     UserData::SaveData("TUTORIAL_ADVENTURE", true);
     Launch();

@@ -19,13 +19,11 @@ namespace {
 const std::map<std::string, std::string>& SeamsOfPartsNotBuiltYet() {
     static const std::map<std::string, std::string> seams = [] {
         std::map<std::string, std::string> all;
-        const auto add = [&all](const std::string& waitsFor, std::initializer_list<const char*> names) {
+        // Every part the game scene calls into is built, so none waits. A seam into a part not built yet
+        // joins here as add("the part", {"Owner.member"}).
+        [[maybe_unused]] const auto add = [&all](const std::string& waitsFor, std::initializer_list<const char*> names) {
             for (const char* name : names) all[name] = waitsFor;
         };
-        add("the back key of an open event tutorial (EventTutorialSetter, which the start-up cannot find open yet)",
-            {"GameManager.startUpHooks.backButtonEventTutorial"});
-        add("the back key of the month trophies' panel (PanelTrophySetter, which the start-up cannot find open yet)",
-            {"GameManager.startUpHooks.backButtonPanelTrophy"});
         return all;
     }();
     return seams;
