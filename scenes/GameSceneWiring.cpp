@@ -3,7 +3,6 @@
 #include "foundation/Debug.h"
 #include "foundation/Seam.h"
 #include "game/GameManager.h"
-#include "scenes/BonusPopups.h"
 #include "scenes/GameScene.h"
 #include "ui/PopupList.h"
 
