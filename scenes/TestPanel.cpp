@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/PopTimeLog.h"
 #include "meta/EventManager.h"
 #include "scenes/PopupPainting.h"
 #include "scenes/PopupParts.h"
@@ -41,6 +42,9 @@ constexpr Vector2 kPanelSize{2 * kCellWidth + kGap + 2 * kPadding, kRows * kRowH
 // footer's tabs); the board's bubbles rarely come down this far.
 constexpr Vector2 kPanelPosition{6, 276};
 constexpr int kFontSize = 19;
+// The pop-time overlay's text, below the status bar at the top left.
+constexpr Vector2 kPopTimeSize{420, 130};
+constexpr Vector2 kPopTimePosition{12, -150};
 constexpr int kFieldDigits = 6;
 
 constexpr Color kPanelTint = Color::FromRGBA8(255, 255, 255, 230);
@@ -104,6 +108,20 @@ void Bind(GameObject* panel, int row, int column, const char* name, const char* 
     }, columns);
 }
 
+// The pop-time overlay, hidden: the game manager's start-up shows it when `showPopTimeUI` is set. The board
+// finds the log here at every landing, so the scene always has one, shown or not.
+void BuildPopTimeOverlay(GameObject* canvasObject, GameManager& game) {
+    GameObject* overlay = PlacedChild("PopTimeUI", canvasObject, {0, 1}, kPopTimeSize, kPopTimePosition);
+    RectOf(overlay)->pivot = {0, 1};
+    GameObject* textObject = popup::Stretched("Text", overlay);
+    engine::Text* text = AddLabel(textObject, kFontSize, engine::TextAlign::UpperLeft, Color::White(), true);
+    auto* log = overlay->AddComponent<PopTimeLog>();
+    log->popTimeUI = overlay;
+    log->popTimeText = text;
+    overlay->SetActive(false);
+    game.popTimeLog = log;
+}
+
 }  // namespace
 
 void ShowTestPanelInGameScenes(bool shown) { showTestPanel = shown; }
@@ -136,6 +154,7 @@ GameObject* BuildTestPanel(engine::Scene& scene, GameManager& game) {
 
     // Hidden until the start-up shows it; a bare board (whose start-up does not run) never does.
     panel->SetActive(false);
+    BuildPopTimeOverlay(canvasObject, game);
     game.TestUIObj = panel;
     if (showTestPanel) game.showDebugUI = true;
     return panel;

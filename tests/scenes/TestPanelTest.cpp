@@ -10,7 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "foundation/GlobalDefine.h"
 #include "foundation/UserData.h"
+#include "game/CellManager.h"
 #include "game/GameManager.h"
+#include "game/PopTimeLog.h"
 #include "game/PoolManager.h"
 #include "scenes/TestPanel.h"
 #include "tests/scenes/LaunchedGameFixture.h"
@@ -64,6 +66,15 @@ TEST_F(TestPanelTest, PlayersNeverSeeIt) {
     ASSERT_NE(game.TestUIObj, nullptr);
     EXPECT_FALSE(game.showDebugUI);
     EXPECT_FALSE(game.TestUIObj->activeInHierarchy());
+}
+
+TEST_F(TestPanelTest, ThePopTimeOverlayIsHiddenAndTheBoardFindsItsLog) {
+    Launch();
+    GameManager& game = *Game();
+    ASSERT_NE(game.popTimeLog, nullptr);
+    EXPECT_FALSE(game.popTimeLog->gameObject()->activeInHierarchy());
+    ASSERT_NE(game.cellManager, nullptr);
+    EXPECT_EQ(game.cellManager->PopLog(), game.popTimeLog);
 }
 
 TEST_F(TestPanelTest, ShownWhenAskedForAndClearOfThePlayButton) {
