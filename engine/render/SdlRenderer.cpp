@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/DamageAreas.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr int kMaxEdits = 192;
 // Passes that grow the areas over calls that must not be cut; past them the frame is drawn whole.
 constexpr int kSettlePasses = 8;
+// A screen that has drawn nothing for this many frames (two seconds) lets its stretched copies go (they are
+// made again, as they are drawn, once it changes) and hands the memory freed since back to the system.
+constexpr int kStillFramesBeforeLettingGo = 120;
 // Pixels let go of at the end of a frame worth handing the freed memory back for.
 constexpr std::size_t kGiveBackBytes = std::size_t{1} << 20;
 // Opaque pictures smaller than this hide too little to be worth looking under; of the others, the largest
@@ -192,11 +196,16 @@ void SdlRenderer::DrawFrame() {
     if (!whole) {
         if (!FindChanges(areas)) {
             shownValid = true;
+            if (++stillFrames == kStillFramesBeforeLettingGo) {
+                if (stretches) stretches->LetGoAll();
+                givesBack = true;
+            }
             return;  // the same picture: nothing to draw, nothing to show
         }
         // A window's buffers hold no picture of their own once shown: a changed frame is drawn whole there.
         whole = !keeps || !pictureHeld || areas.WorthWholeScreen() || !SettleOnCuts(areas) || areas.WorthWholeScreen();
     }
+    stillFrames = 0;
     if (stretches) stretches->NextFrame();
     if (whole) {
         DrawWhole();
@@ -382,9 +391,12 @@ void SdlRenderer::EndFrame() {
     // Pictures read on other threads (the atlases read ahead at the launch) were held in those threads' heaps,
     // which keep freed memory for themselves: what the textures and the idle atlas sheets let go of is given
     // back to the system.
-    if (textures->TakeLetGoBytes() + ReleaseIdleSheets() >= kGiveBackBytes) malloc_trim(0);
+    const std::size_t letGo = textures->TakeLetGoBytes() + ReleaseIdleSheets();
+    if (letGo >= kGiveBackBytes || std::exchange(givesBack, false)) malloc_trim(0);
 }
 
 int SdlRenderer::cachedTextureCount() const { return textures ? textures->size() : 0; }
+
+int SdlRenderer::stretchCount() const { return stretches ? stretches->size() : 0; }
 
 }  // namespace engine

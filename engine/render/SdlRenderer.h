@@ -46,6 +46,7 @@ public:
 
     // Uploaded textures still held (tests check that a dropped texture is freed).
     int cachedTextureCount() const;
+    int stretchCount() const;  // stretched copies of pictures kept (the software renderer's)
 
 protected:
     // Takes ownership of `renderer` (may be null: then nothing draws). `keepsPicture`: what is drawn stays
@@ -110,6 +111,8 @@ private:
     bool keeps = true;
     std::unique_ptr<SdlTextureCache> textures;
     std::unique_ptr<SdlStretchCache> stretches;
+    int stillFrames = 0;              // frames in a row that drew nothing
+    bool givesBack = false;           // the memory freed is handed back at the end of the frame
     std::vector<Rect> clips;  // each already intersected with the one below
 
     // The frame being told (since its clear) and the last whole frame the screen shows.

@@ -31,10 +31,7 @@ std::size_t SdlStretchCache::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-SdlStretchCache::~SdlStretchCache() {
-    for (auto& [key, entry] : entries)
-        if (entry.stretched) SDL_DestroyTexture(entry.stretched);
-}
+SdlStretchCache::~SdlStretchCache() { LetGoAll(); }
 
 SDL_Texture* SdlStretchCache::Get(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, Source source,
                                   int width, int height, Plain* plain, bool now) {
@@ -100,6 +97,13 @@ SDL_Texture* SdlStretchCache::Stretch(SDL_Texture* uploaded, Source source, int 
     if (from) SDL_FreeSurface(from);
     SDL_UnlockTexture(uploaded);
     return made;
+}
+
+void SdlStretchCache::LetGoAll() {
+    for (auto& [key, entry] : entries)
+        if (entry.stretched) SDL_DestroyTexture(entry.stretched);
+    entries.clear();
+    pixelsHeld = 0;
 }
 
 void SdlStretchCache::NextFrame() {

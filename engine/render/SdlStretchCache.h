@@ -43,6 +43,8 @@ public:
                      int height, Plain* plain = nullptr, bool now = false);
     // Once a frame: lets go of stretches not drawn for a while and of those whose texture is gone.
     void NextFrame();
+    // Lets go of every stretch (a screen that stands still needs none until it changes).
+    void LetGoAll();
     int size() const { return static_cast<int>(entries.size()); }
 
 private:

@@ -263,6 +263,28 @@ TEST(FrameChangesTest, EachChangeShowsInTheNextFrameAsDrawingTheWholeFrameWouldS
     }
 }
 
+// A screen standing still lets the stretched copies of its pictures go; its next changes still show exactly.
+TEST(FrameChangesTest, AScreenStandingStillLetsItsStretchesGoAndStillShowsEachChange) {
+    engine::OffscreenRenderer screen(kWidth, kHeight);
+    const Frame base = BaseFrame();
+    Tell(screen, base);
+    screen.RedrawWhole();
+    Tell(screen, base);  // each size met a second time is kept stretched
+    ASSERT_GT(screen.stretchCount(), 0);
+    for (int frame = 0; frame < 120; ++frame) Tell(screen, base);
+    EXPECT_EQ(screen.stretchCount(), 0);
+    for (const Change& change : Changes()) {
+        if (change.base != BaseFrame) continue;
+        SCOPED_TRACE(change.name);
+        Frame changed = base;
+        change.apply(changed);
+        Tell(screen, changed);
+        EXPECT_EQ(screen.ReadPixels().rgba, DrawnOneByOne(changed).rgba);
+        Tell(screen, base);
+        EXPECT_EQ(screen.ReadPixels().rgba, DrawnOneByOne(base).rgba);
+    }
+}
+
 // Too many changes to pair the calls up one by one: they are compared place by place, still exactly.
 TEST(FrameChangesTest, HundredsOfChangedCallsStillShowAsTheWholeFrame) {
     TwinScreens screen(kWidth, kHeight);
