@@ -25,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/render/CameraSystem.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -208,6 +209,7 @@ void SetUpServices(engine::Engine& run, const Options& options, engine::Renderer
 }
 
 int Run(Options options) {
+    engine::UseOneHeap();
     // The level editor is a desktop tool: a landscape window unless told otherwise.
     if (options.editor && !options.screenGiven) {
         options.screenWidth = 1600;
