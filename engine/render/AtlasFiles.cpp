@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/PackedSheet.h"
 #include "engine/render/PixelImage.h"
 
 namespace engine {
@@ -64,20 +65,6 @@ void CopyPixels(const PixelImage& from, int fromX, int fromY, PixelImage& to, in
     for (int line = 0; line < height; ++line)
         std::memcpy(&to.rgba[(static_cast<std::size_t>(toY + line) * to.width + toX) * 4],
                     &from.rgba[(static_cast<std::size_t>(fromY + line) * from.width + fromX) * 4], row);
-}
-
-// A piece of a picture, copied row by row (no clearing first: launches cut many pictures).
-PixelImage Cut(const PixelImage& from, int x, int y, int width, int height) {
-    PixelImage piece;
-    piece.width = width;
-    piece.height = height;
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    piece.rgba.reserve(row * static_cast<std::size_t>(height));
-    for (int line = 0; line < height; ++line) {
-        const uint8_t* start = &from.rgba[(static_cast<std::size_t>(y + line) * from.width + x) * 4];
-        piece.rgba.insert(piece.rgba.end(), start, start + row);
-    }
-    return piece;
 }
 
 template <class Number>
@@ -186,23 +173,30 @@ AtlasFileLoad LoadAtlasFiles(const std::string& folder, std::string_view name) {
     if (!hasPng) return Unreadable(tablePath, "its sheet is missing");
     const std::optional<std::string> table = Files::ReadAllText(tablePath);
     if (!table) return Unreadable(tablePath, "the table cannot be read");
-    const std::optional<PixelImage> sheet = LoadImageFile(png);
+    std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(png);
+    std::optional<PixelImage> sheet = bytes ? DecodeImage(*bytes) : std::nullopt;
     if (!sheet) return Unreadable(png, "the sheet cannot be decoded");
 
-    auto atlas = std::make_shared<SpriteAtlas>(std::string(name));
+    std::vector<TableRow> rows;
     int number = 0;
     for (std::string_view line : Split(*table, '\n')) {
         ++number;
         if (line.empty() || line.front() == '#') continue;
-        const std::optional<TableRow> row = ReadRow(line);
+        std::optional<TableRow> row = ReadRow(line);
         if (!row) return Unreadable(tablePath, "line " + std::to_string(number) + " is not a sprite");
         if (row->x + row->width > sheet->width || row->y + row->height > sheet->height)
             return Unreadable(tablePath, "the sprite '" + row->name + "' lies outside the sheet");
-        PixelImage pixels = Cut(*sheet, row->x, row->y, row->width, row->height);
-        atlas->Add(row->name, Sprite::Create(Texture::Create(std::move(pixels), row->filter), {}, row->pivot,
-                                             row->pixelsPerUnit, row->border));
+        rows.push_back(std::move(*row));
     }
-    if (atlas->spriteCount() == 0) return Unreadable(tablePath, "the table lists no sprite");
+    if (rows.empty()) return Unreadable(tablePath, "the table lists no sprite");
+    // Each picture is cut from the sheet when it is first wanted: a run holds the pictures it shows.
+    const auto packed = PackedSheet::Create(png, std::move(*bytes), std::move(*sheet), static_cast<int>(rows.size()));
+    auto atlas = std::make_shared<SpriteAtlas>(std::string(name));
+    for (const TableRow& row : rows) {
+        const RectInt area{row.x, row.y, row.width, row.height};
+        auto texture = Texture::CreateDeferred(row.width, row.height, [packed, area] { return packed->Cut(area); }, row.filter);
+        atlas->Add(row.name, Sprite::Create(std::move(texture), {}, row.pivot, row.pixelsPerUnit, row.border));
+    }
     return {AtlasFileStatus::Loaded, std::move(atlas)};
 }
 

@@ -28,4 +28,21 @@ void PixelImage::Set(int x, int y, Color32 c) {
     p[3] = c.a;
 }
 
+PixelImage PixelImage::Cut(RectInt area) const {
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, width), bottom = std::min(area.y + area.height, height);
+    if (right <= left || bottom <= top) return {};
+    PixelImage piece;
+    piece.width = right - left;
+    piece.height = bottom - top;
+    // Row by row, with no clearing first: launches cut many pictures.
+    const std::size_t row = static_cast<std::size_t>(piece.width) * 4;
+    piece.rgba.reserve(row * static_cast<std::size_t>(piece.height));
+    for (int line = top; line < bottom; ++line) {
+        const uint8_t* start = &rgba[(static_cast<std::size_t>(line) * width + left) * 4];
+        piece.rgba.insert(piece.rgba.end(), start, start + row);
+    }
+    return piece;
+}
+
 }  // namespace engine

@@ -28,6 +28,8 @@ struct PixelImage {
     bool empty() const { return width <= 0 || height <= 0; }
     Color32 At(int x, int y) const;  // (0, 0) is the top-left pixel; outside gives transparent black
     void Set(int x, int y, Color32 c);
+    // The pixels of `area` (rows from the top), clipped to the picture: empty when none are inside.
+    PixelImage Cut(RectInt area) const;
 };
 
 // How a PNG is packed: as small as SDL_image makes it, or quick to load (unfiltered rows, light compression:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -24,15 +23,8 @@ PixelImage ScreenCapture::Cut(const PixelImage& screen, RectInt area) {
                                        static_cast<float>(area.height)},
                                       screen.width, screen.height);
     if (held.width <= 0 || held.height <= 0 || screen.empty()) return {};
-    PixelImage part(held.width, held.height);
-    const std::size_t row = static_cast<std::size_t>(held.width) * 4;
     // Screen row r from the top holds the points of height screen.height - 1 - r.
-    const int top = screen.height - (held.y + held.height);
-    for (int r = 0; r < held.height; ++r) {
-        const std::size_t from = (static_cast<std::size_t>(top + r) * static_cast<std::size_t>(screen.width) + static_cast<std::size_t>(held.x)) * 4;
-        std::memcpy(part.rgba.data() + static_cast<std::size_t>(r) * row, screen.rgba.data() + from, row);
-    }
-    return part;
+    return screen.Cut({held.x, screen.height - (held.y + held.height), held.width, held.height});
 }
 
 void ScreenCapture::RequestAfterDrawing(Rect area, std::function<void(PixelImage)> done) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DamageAreas.h"
 #include "engine/render/InOrderMatch.h"
+#include "engine/render/PackedSheet.h"
 #include "engine/render/SdlStretchCache.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/Texture.h"
@@ -379,8 +380,9 @@ void SdlRenderer::EndFrame() {
     if (!textures) return;
     textures->Sweep();
     // Pictures read on other threads (the atlases read ahead at the launch) were held in those threads' heaps,
-    // which keep freed memory for themselves: what the textures let go of is given back to the system.
-    if (textures->TakeLetGoBytes() >= kGiveBackBytes) malloc_trim(0);
+    // which keep freed memory for themselves: what the textures and the idle atlas sheets let go of is given
+    // back to the system.
+    if (textures->TakeLetGoBytes() + ReleaseIdleSheets() >= kGiveBackBytes) malloc_trim(0);
 }
 
 int SdlRenderer::cachedTextureCount() const { return textures ? textures->size() : 0; }

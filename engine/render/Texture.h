@@ -5,7 +5,11 @@
 //
 // A renderer that keeps its copy in memory (the software one) takes the pixels over once they are uploaded,
 // so that a picture is held once, not twice; reading them (pixels(), Area) still works and gives the same.
+//
+// A texture may also be made before its pixels (a picture of a baked atlas, cut from its sheet when it is
+// first drawn or read): its size is known at once, and its pixels are made on the first ask for them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/PixelImage.h"
@@ -29,6 +33,10 @@ public:
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     static std::shared_ptr<Texture> Create(PixelImage pixels, FilterMode filter = FilterMode::Bilinear);
+    // A `width` x `height` texture whose pixels `make` gives on the first ask for them (once; a picture of
+    // another size is replaced by a transparent one, with a warning). Both sides must be above 0.
+    static std::shared_ptr<Texture> CreateDeferred(int width, int height, std::function<PixelImage()> make,
+                                                   FilterMode filter = FilterMode::Bilinear);
 
     int width() const { return size.width; }
     int height() const { return size.height; }
@@ -49,14 +57,20 @@ public:
     // For a keeper that goes: the pixels it kept come back.
     void TakeBack(PixelImage pixels);
     const PixelKeeper* keeper() const { return held; }
+    // False while the pixels of a deferred texture have not been made yet.
+    bool pixelsMade() const { return !make; }
 
 private:
     struct Token {};
 
 public:
     Texture(Token, PixelImage pixels, FilterMode filter);
+    Texture(Token, int width, int height, std::function<PixelImage()> make, FilterMode filter);
 
 private:
+    void MakePixels() const;
+
+    mutable std::function<PixelImage()> make;  // set until a deferred texture's pixels are made
     mutable PixelImage image;
     mutable PixelKeeper* held = nullptr;
     RectInt size;

@@ -1,10 +1,14 @@
 // A picture drawn by the software renderer is held once: the renderer's copy keeps its pixels, and the
 // texture, which let go of its own, still answers with exactly them, whole or in part; they come back to it
-// when the renderer goes, and a second screen drawing it, or new pixels, find them where they are.
+// when the renderer goes, and a second screen drawing it, or new pixels, find them where they are. A picture
+// made before its pixels has them made once, on the first ask, whoever asks.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "tests/engine/render/RenderTestKit.h"
 
@@ -83,6 +87,58 @@ TEST(TexturePixelsTest, ASecondScreenAndNewPixelsFindThePicture) {
     EXPECT_EQ(first.ReadPixels().rgba, red.rgba);
     EXPECT_EQ(second.ReadPixels().rgba, red.rgba);
     EXPECT_EQ(sprite->texture()->pixels().rgba, red.rgba);
+}
+
+// How a deferred picture is first asked for its pixels.
+struct FirstAsk {
+    const char* name;
+    std::function<void(const std::shared_ptr<engine::Sprite>&)> ask;
+};
+
+class DeferredTextureTest : public ::testing::TestWithParam<FirstAsk> {};
+
+TEST_P(DeferredTextureTest, MakesItsPixelsOnceOnTheFirstAsk) {
+    int made = 0;
+    auto texture = engine::Texture::CreateDeferred(6, 4, [&made] { ++made; return Pattern(6, 4); }, engine::FilterMode::Point);
+    auto sprite = engine::Sprite::Create(texture);
+    EXPECT_EQ(texture->width(), 6);
+    EXPECT_EQ(texture->height(), 4);
+    EXPECT_FALSE(texture->pixelsMade());
+    EXPECT_EQ(made, 0) << "the size is known without the pixels";
+
+    OffscreenRenderer screen(6, 4);
+    GetParam().ask(sprite);
+    EXPECT_TRUE(texture->pixelsMade());
+    DrawOnce(screen, *sprite);
+    EXPECT_EQ(texture->Area({1, 1, 2, 2}).At(1, 1), Pattern(6, 4).At(2, 2));
+    EXPECT_EQ(screen.ReadPixels().rgba, Pattern(6, 4).rgba);
+    EXPECT_EQ(texture->pixels().rgba, Pattern(6, 4).rgba);
+    EXPECT_EQ(made, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, DeferredTextureTest,
+                         ::testing::Values(FirstAsk{"Drawn",
+                                                    [](const auto& sprite) {
+                                                        OffscreenRenderer other(6, 4);
+                                                        DrawOnce(other, *sprite);
+                                                    }},
+                                           FirstAsk{"ReadWhole", [](const auto& sprite) { (void)sprite->texture()->pixels(); }},
+                                           FirstAsk{"ReadInPart", [](const auto& sprite) { (void)sprite->texture()->Area({0, 0, 1, 1}); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TexturePixelsTest, ADeferredPictureThatComesOutAtAnotherSizeIsTransparent) {
+    engine::Log::ClearEntries();
+    auto texture = engine::Texture::CreateDeferred(6, 4, [] { return PixelImage(); });
+    EXPECT_EQ(texture->pixels().rgba, PixelImage(6, 4).rgba);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "came out 0 x 0"));
+}
+
+TEST(TexturePixelsTest, NewPixelsBeforeTheFirstAskAreKept) {
+    bool made = false;
+    auto texture = engine::Texture::CreateDeferred(6, 4, [&made] { made = true; return Pattern(6, 4); });
+    texture->SetPixels(PixelImage(2, 2));
+    EXPECT_EQ(texture->pixels().width, 2);
+    EXPECT_FALSE(made);
 }
 
 }  // namespace
