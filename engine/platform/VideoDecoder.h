@@ -5,7 +5,8 @@
 // starts again from its first frame, its seconds running on.
 //
 // The decoder reports once where it stands: opening, ready (its first frame is decoded: the size is known),
-// failed (the file cannot be opened or holds no video the decoder can read; `error()` says why), or ended
+// failed (the file cannot be opened or holds no video the decoder can read, or FFmpeg's libraries, opened
+// when the first video is decoded, cannot be loaded; `error()` says why), or ended
 // (the last frame of a video that does not loop has been taken). Everything here may be called from the main
 // thread at any time; the destructor stops the thread and waits for it.
 #include <cstdint>

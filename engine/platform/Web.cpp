@@ -1,10 +1,10 @@
 // The web layer's two worker threads: one runs every transfer through one libcurl multi handle (any number
-// side by side, each with its own time-outs), the other reads local files. Finished requests wait in a list
+// side by side, each with its own time-outs; libcurl is loaded and the thread started with the first
+// transfer), the other reads local files. Finished requests wait in a list
 // that the main loop empties at the start of each frame, calling their completions in the order they finished.
 #include "engine/platform/Web.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/WebAddress.h"
 
@@ -48,8 +49,8 @@ struct Job {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Job() {
-        if (easy) curl_easy_cleanup(easy);
-        if (resolveList) curl_slist_free_all(resolveList);
+        if (easy) CurlLibrary::Get().curl_easy_cleanup(easy);
+        if (resolveList) CurlLibrary::Get().curl_slist_free_all(resolveList);
     }
 };
 
@@ -85,11 +86,7 @@ void RunWorkerStep(Job& job) {
 class WebService final {
 public:
     explicit WebService(Engine& engine) : owner(engine) {
-        static std::once_flag started;
-        std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi = curl_multi_init();
         hookId = owner.AddHook(FrameStage::Input, [this] { Deliver(); });
-        network = std::thread([this] { NetworkLoop(); });
         files = std::thread([this] { FileLoop(); });
     }
 
@@ -99,20 +96,20 @@ public:
             stopping = true;
         }
         fileWake.notify_all();
-        curl_multi_wakeup(multi);
-        network.join();
+        if (multi) curl->curl_multi_wakeup(multi);
+        if (network.joinable()) network.join();
         files.join();
         owner.RemoveHook(hookId);
         // What finished is handed out as it finished; everything else fails.
         std::vector<std::unique_ptr<Job>> last = std::move(finished);
         for (auto* queue : {&active, &networkQueue, &fileQueue})
             for (auto& job : *queue) {
-                if (job->easy) curl_multi_remove_handle(multi, job->easy);
+                if (job->easy) curl->curl_multi_remove_handle(multi, job->easy);
                 job->response = WebResponse{};
                 job->response.error = kClosing;
                 last.push_back(std::move(job));
             }
-        curl_multi_cleanup(multi);
+        if (multi) curl->curl_multi_cleanup(multi);
         closingNow = true;
         for (auto& job : last) Complete(*job);
         closingNow = false;
@@ -122,8 +119,8 @@ public:
     int pending = 0;
 
     void Submit(std::unique_ptr<Job> job) {
-        ++pending;
         if (job->kind == Job::Kind::File) {
+            ++pending;
             {
                 std::lock_guard hold(guard);
                 fileQueue.push_back(std::move(job));
@@ -131,11 +128,13 @@ public:
             fileWake.notify_one();
             return;
         }
+        if (std::string why = StartNetwork(); !why.empty()) return Refuse(std::move(job), std::move(why));
+        ++pending;
         {
             std::lock_guard hold(guard);
             networkQueue.push_back(std::move(job));
         }
-        curl_multi_wakeup(multi);
+        curl->curl_multi_wakeup(multi);
     }
 
     // A request refused before it starts: it completes in the next frame, like any other.
@@ -147,6 +146,19 @@ public:
     }
 
 private:
+    // libcurl, the multi handle and the network thread, brought up for the first transfer; why they cannot
+    // be, or empty.
+    std::string StartNetwork() {
+        if (multi) return {};
+        const CurlLibrary& library = CurlLibrary::Get();
+        if (!library.error.empty()) return library.error;
+        multi = library.curl_multi_init();
+        if (!multi) return "the web library could not be set up";
+        curl = &library;
+        network = std::thread([this] { NetworkLoop(); });
+        return {};
+    }
+
     void Complete(Job& job) {
         if (job.kind == Job::Kind::Reach) {
             if (job.reached) job.reached(job.response.ok);
@@ -168,53 +180,53 @@ private:
     }
 
     void Start(Job& job) {
-        job.easy = curl_easy_init();
+        job.easy = curl->curl_easy_init();
         CURL* easy = job.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeoutMs));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeoutMs));
-        for (const std::string& entry : job.resolve) job.resolveList = curl_slist_append(job.resolveList, entry.c_str());
-        if (job.resolveList) curl_easy_setopt(easy, CURLOPT_RESOLVE, job.resolveList);
+        curl->curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+        curl->curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        curl->curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText);
+        curl->curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl->curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeoutMs));
+        curl->curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeoutMs));
+        for (const std::string& entry : job.resolve) job.resolveList = curl->curl_slist_append(job.resolveList, entry.c_str());
+        if (job.resolveList) curl->curl_easy_setopt(easy, CURLOPT_RESOLVE, job.resolveList);
         if (job.kind == Job::Kind::Reach) {
             // A plain TCP connection: nothing is sent over it.
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-            curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
+            curl->curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+            curl->curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
         } else {
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+            curl->curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+            curl->curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+            curl->curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl->curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+            curl->curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+            curl->curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             if (!job.trusted.empty()) {
                 curl_blob blob{job.trusted.data(), job.trusted.size(), CURL_BLOB_COPY};
-                curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-                curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-                curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+                curl->curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+                curl->curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+                curl->curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
             }
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.cap));
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+            curl->curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.cap));
+            curl->curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
+            curl->curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
         }
-        curl_multi_add_handle(multi, easy);
+        curl->curl_multi_add_handle(multi, easy);
     }
 
     void Finish(Job& job, CURLcode result) {
         WebResponse& response = job.response;
         long status = 0;
-        curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (job.kind == Job::Kind::Reach) {
             response.ok = result == CURLE_OK;
-            if (!response.ok) response.error = curl_easy_strerror(result);
+            if (!response.ok) response.error = curl->curl_easy_strerror(result);
         } else if (job.overCap || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = TooLarge(job.cap);
         } else if (result != CURLE_OK) {
-            response.error = job.errorText[0] ? std::string(job.errorText) : std::string(curl_easy_strerror(result));
+            response.error = job.errorText[0] ? std::string(job.errorText) : std::string(curl->curl_easy_strerror(result));
         } else if (status != 200) {
             response.error = "the server answered with status " + std::to_string(status);
         } else {
@@ -236,20 +248,20 @@ private:
                 active.push_back(std::move(job));
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->curl_multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->curl_multi_info_read(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 auto found = std::find_if(active.begin(), active.end(), [&](const auto& job) { return job->easy == message->easy_handle; });
                 if (found == active.end()) continue;
                 std::unique_ptr<Job> job = std::move(*found);
                 active.erase(found);
                 Finish(*job, message->data.result);
-                curl_multi_remove_handle(multi, job->easy);
+                curl->curl_multi_remove_handle(multi, job->easy);
                 std::lock_guard hold(guard);
                 finished.push_back(std::move(job));
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -282,7 +294,8 @@ private:
 
     Engine& owner;
     int hookId = 0;
-    CURLM* multi = nullptr;
+    const CurlLibrary* curl = nullptr;
+    CURLM* multi = nullptr;  // and the network thread, from the first transfer on
     std::mutex guard;
     std::condition_variable fileWake;
     bool stopping = false;

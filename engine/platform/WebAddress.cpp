@@ -1,17 +1,17 @@
 #include "engine/platform/WebAddress.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <memory>
+
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
 
 namespace {
 
 struct UrlFree {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { CurlLibrary::Get().curl_url_cleanup(url); }
 };
 
 std::string Lower(std::string text) {
@@ -21,11 +21,11 @@ std::string Lower(std::string text) {
 }
 
 // A part of a parsed URL; nothing when it is not there.
-std::optional<std::string> Part(CURLU* url, CURLUPart part, unsigned flags = 0) {
+std::optional<std::string> Part(const CurlLibrary& curl, CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK || !text) return std::nullopt;
+    if (curl.curl_url_get(url, part, &text, flags) != CURLUE_OK || !text) return std::nullopt;
     std::string copy(text);
-    curl_free(text);
+    curl.curl_free(text);
     return copy;
 }
 
@@ -52,26 +52,28 @@ std::optional<WebAddress> ParseWebAddress(std::string_view text, std::string* er
     };
     for (unsigned char c : text)
         if (c < 0x21 || c == 0x7F) return fail("the address holds a space or a control character");
-    std::unique_ptr<CURLU, UrlFree> url(curl_url());
+    const CurlLibrary& curl = CurlLibrary::Get();
+    if (!curl.error.empty()) return fail(curl.error);
+    std::unique_ptr<CURLU, UrlFree> url(curl.curl_url());
     if (!url) return fail("out of memory");
     const std::string copy(text);
-    if (const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, copy.c_str(), 0); code != CURLUE_OK)
-        return fail(std::string("not an address: ") + curl_url_strerror(code));
+    if (const CURLUcode code = curl.curl_url_set(url.get(), CURLUPART_URL, copy.c_str(), 0); code != CURLUE_OK)
+        return fail(std::string("not an address: ") + curl.curl_url_strerror(code));
 
     WebAddress address;
-    address.scheme = Lower(Part(url.get(), CURLUPART_SCHEME).value_or(""));
-    std::string host = Lower(Part(url.get(), CURLUPART_HOST).value_or(""));
+    address.scheme = Lower(Part(curl, url.get(), CURLUPART_SCHEME).value_or(""));
+    std::string host = Lower(Part(curl, url.get(), CURLUPART_HOST).value_or(""));
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     if (host.empty()) return fail("the address names no host");
     address.host = host;
-    const std::optional<std::string> written = Part(url.get(), CURLUPART_PORT);
+    const std::optional<std::string> written = Part(curl, url.get(), CURLUPART_PORT);
     address.portWritten = written.has_value();
-    const std::string port = Part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("0");
+    const std::string port = Part(curl, url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("0");
     address.port = std::atoi(port.c_str());
-    address.path = Part(url.get(), CURLUPART_PATH).value_or("/");
+    address.path = Part(curl, url.get(), CURLUPART_PATH).value_or("/");
     if (address.path.empty()) address.path = "/";
-    address.hasQueryOrFragment = Part(url.get(), CURLUPART_QUERY) || Part(url.get(), CURLUPART_FRAGMENT);
-    address.hasUserInfo = Part(url.get(), CURLUPART_USER) || Part(url.get(), CURLUPART_PASSWORD);
+    address.hasQueryOrFragment = Part(curl, url.get(), CURLUPART_QUERY) || Part(curl, url.get(), CURLUPART_FRAGMENT);
+    address.hasUserInfo = Part(curl, url.get(), CURLUPART_USER) || Part(curl, url.get(), CURLUPART_PASSWORD);
     return address;
 }
 

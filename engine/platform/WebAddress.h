@@ -23,7 +23,7 @@ struct WebAddress {
     bool IsLoopback() const;
 };
 
-// Nothing (and `error` says why) when the text is no absolute URL.
+// Nothing (and `error` says why) when the text is no absolute URL, or libcurl cannot be loaded.
 std::optional<WebAddress> ParseWebAddress(std::string_view text, std::string* error = nullptr);
 
 // The base address of a server the game fetches from: an https URL of a host, with an optional port and
