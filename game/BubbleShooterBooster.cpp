@@ -2,6 +2,7 @@
 // preview of the cells the selected booster will hit.
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -114,9 +115,9 @@ void BubbleShooter::SpecialBubbleCancel() {
 }
 
 void BubbleShooter::HideCellOutlines() {
-    if (poolManager)
-        for (CellControl* cell : poolManager->cellControlPool)
-            if (cell) cell->ShowOutLine(false);
+    if (!poolManager) return;
+    for (CellControl* cell : std::exchange(poolManager->outlinedCellControlPool, {}))
+        if (cell) cell->ShowOutLine(false);
 }
 
 void BubbleShooter::SpecialBubblePopPreview() {

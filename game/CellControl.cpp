@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/PoolManager.h"
 #include "game/ResourceManager.h"
 
 void CellControl::AroundCellSet(const std::vector<CellControl*>& pool, int lastLine) {
@@ -127,6 +128,8 @@ void CellControl::ShowOutLine(bool shown) {
         if (!outLine) return;
     }
     if (outLine->activeSelf() != shown) outLine->SetActive(shown);
+    // Listed every time it is shown (a new outline comes shown): the list is emptied as they are hidden.
+    if (PoolManager* pools = Pools(); pools && shown) pools->outlinedCellControlPool.push_back(this);
 }
 
 void CellControl::SetShown(bool shown) {

@@ -57,7 +57,10 @@ engine::Routine CellMaker::Co_CreateGrid_Addressable(int gridX, int gridY) {
             if (cell && cell->gameObject()) engine::GameObject::Destroy(cell->gameObject());
     }
     if (cellManager) cellManager->CreateBubblePrefabs();
-    if (poolManager) poolManager->cellControlPool.clear();
+    if (poolManager) {
+        poolManager->cellControlPool.clear();
+        poolManager->outlinedCellControlPool.clear();
+    }
     roofColliderList.clear();
     CreateRoofColliders(gridX);
 

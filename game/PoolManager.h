@@ -49,6 +49,8 @@ public:
 
     // The cell store: pool index = cell number.
     std::vector<CellControl*> cellControlPool;
+    // The cells whose booster-preview outline is on, so that hiding them does not visit the whole store.
+    std::vector<CellControl*> outlinedCellControlPool;
 
     // Filled by the level load, emptied by the level reset.
     std::vector<CellControl*> cloudCellControlPool;
