@@ -1,7 +1,6 @@
 #pragma once
-// What the board's camera asks of a part of the game that is not built yet: the board snapshot's capture
-// area. The member names its target; unfilled, it does nothing. When the target lands, the camera reaches it
-// directly and the member goes.
+// What the board's camera asks of the board snapshot: its capture area. The game scene's snapshot fills it
+// (scenes/BoardSnapshot); the editor, which keeps no snapshots, leaves it unfilled, and then it does nothing.
 #include "foundation/Seam.h"
 
 struct BoardHooks {

@@ -110,7 +110,7 @@ public:
     // Where the guide segment that reached the landing cell starts; the shot comes to rest in the landing
     // cell at the latest when it passes the cell along that segment.
     engine::Vector2 lastGuideOrigin;
-    // What the shooter asks of the analytics, the daily goals and the booster previews, not in the game yet.
+    // What the shooter reports to the analytics (filled by the game scene's outside services).
     ShooterHooks hooks;
 
     // Scene references.

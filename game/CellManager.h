@@ -65,7 +65,7 @@ public:
     void CreateBubblePrefabs();
 
     // ---- Landing, match search, connectivity, drop, goal count and camera ----
-    // What the camera asks of the editor and the board snapshot, which are not in the game yet.
+    // What the camera asks of the board snapshot (filled where the scene keeps snapshots).
     BoardHooks hooks;
     engine::Ref<AudioManager> audioManager;  // found in the scene when unset
     engine::Ref<PopTimeLog> popTimeLog;      // found in the scene when unset

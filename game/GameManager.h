@@ -202,7 +202,8 @@ public:
     // Out of shots with nothing more to offer: the level is lost, the small "Fail" popup opens and the window
     // becomes "fail"; the fail popup follows once the banner has left.
     void OutOfShotsFail();
-    // An achievement unlocked (its index), for the game-service wrappers, which are not in the game yet.
+    // An achievement unlocked (its index), for the game-service wrappers (filled by the game scene's outside
+    // services).
     Seam<void(int achievement)> reportAchievement{"GameManager.reportAchievement"};
 
     // ---- Tutorials, game modes and the level gate (GameManagerTutorial.cpp) ----

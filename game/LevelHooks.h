@@ -1,8 +1,8 @@
 #pragma once
-// The calls the level start, the clear, the fail and the continues make into a part of the game that is not
-// built yet (the analytics), and the one call with two targets: the start banner, which the developer start
-// skips. Each member names its target; the game scene fills what stands in it. When a target lands, the
-// caller reaches it directly and the member goes.
+// The calls the level start, the clear, the fail and the continues make into the analytics, and the one call
+// with two targets: the start banner, which the developer start skips. Each member names its target; the game
+// scene fills them (the analytics from its outside services, scenes/ServicesScene); unfilled, one does
+// nothing.
 #include <string_view>
 
 #include "foundation/Seam.h"

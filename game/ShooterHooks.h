@@ -1,6 +1,6 @@
 #pragma once
-// What the shooter asks of a part of the game that is not built yet: the analytics. An unfilled member
-// does nothing. When the analytics land, the shooter reaches them directly and the member goes.
+// What the shooter reports to the analytics. The game scene's outside services fill it
+// (scenes/ServicesScene); a board without them leaves it unfilled, and then it does nothing.
 #include <string>
 
 #include "foundation/Seam.h"

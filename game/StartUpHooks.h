@@ -1,8 +1,7 @@
 #pragma once
-// The calls the game scene's start-up makes into the outside services, the consent step and the
-// meta-game's panels, none of which stand in the game scene yet. Each member names its target; an
-// unfilled one does nothing (a query answers as noted). When a target lands, the start-up calls it directly
-// and the member goes.
+// The calls the game scene's start-up makes into the outside services. Each member names its target; the
+// game scene's outside services fill them (scenes/ServicesScene), and an unfilled one (a scene without the
+// services) does nothing (a query answers as noted).
 #include <string>
 
 #include "foundation/Seam.h"

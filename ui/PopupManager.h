@@ -32,8 +32,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> scalerOthers;  // further objects scaled with it
     std::string currentWindow;                // its own window name (the coin handlers keep the current one here)
 
-    // SDKManager.SendAnalytics_C_Scene_Fail(button): the fail panel's choice ("close", "retry"). The
-    // analytics service is not in the game yet (and no scene has a legacy panel to fill it on).
+    // SDKManager.SendAnalytics_C_Scene_Fail(button): the fail panel's choice ("close", "retry"). No scene
+    // builds a legacy fail panel; one that did would fill it with its analytics.
     Seam<void(std::string_view)> sdkManagerSendAnalytics_C_Scene_Fail{"PopupManager.sdkManagerSendAnalytics_C_Scene_Fail"};
 
     void Awake() override;

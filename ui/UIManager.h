@@ -132,7 +132,7 @@ public:
     // PushManager.DailyRewardPush: the reminder that the next daily bonus is ready.
     Seam<void()> pushManagerDailyRewardPush{"UIManager.pushManagerDailyRewardPush"};
     // PushManager.PushAgree(on): the local reminders switched on (the play reminder scheduled) or off (both
-    // pushed far ahead). The reminder service is not in the game yet.
+    // pushed far ahead). Both filled by the game scene's outside services.
     Seam<void(bool)> pushManagerPushAgree{"UIManager.pushManagerPushAgree"};
 
     // ---- Life cycle (UIManager.cpp) ----

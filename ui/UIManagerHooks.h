@@ -1,6 +1,6 @@
 #pragma once
-// The call the interface shell makes into the analytics, which is not in the game yet. An unfilled member
-// does nothing. When the analytics land, UIManager calls them directly and the member goes.
+// The call the interface shell makes into the analytics. The game scene's outside services fill it
+// (scenes/ServicesScene); unfilled, it does nothing.
 #include <string>
 
 #include "foundation/Seam.h"

@@ -1,5 +1,6 @@
 #include "engine/render/PackedSheet.h"
 
+#include <optional>
 
 #include "engine/core/Log.h"
 

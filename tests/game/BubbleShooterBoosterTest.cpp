@@ -21,7 +21,7 @@ constexpr int kLaser = static_cast<int>(ItemType::laser);
 class ShooterBoosterTest : public ShooterBoardTest {
 protected:
     ShooterBoosterTest() {
-        // The analytics are not in the game yet: their seam records what the shooter reports.
+        // A bare board has no outside services: the seam records what the shooter reports.
         shooter->hooks.analyticsEvent = [this](const std::string& name, const std::string&, const std::string& value, int count) {
             events.push_back(name + " " + value + " " + std::to_string(count));
         };

@@ -8,7 +8,7 @@ namespace {
 class DropTest : public MatchTest {
 protected:
     DropTest() {
-        // The game services are not in the game yet: their seam records what the drop unlocks.
+        // A bare board has no game services: the seam records what the drop unlocks.
         game->useAchievement = true;
         game->reportAchievement = [this](int id) { achievements.push_back(id); };
     }

@@ -43,7 +43,7 @@ public:
         game->bubbleShooter = shooterObject;
         game->cellMaker = maker;
         game->useAchievement = true;
-        // The game services are not in the game yet: their seam records the achievements.
+        // A bare board has no game services: the seam records the achievements.
         game->reportAchievement = [this](int achievement) { achievements.push_back(achievement); };
         // Every row of the board is in view unless a test lowers the top border.
         border = engine::GameObject::Create("BorderPointDown");

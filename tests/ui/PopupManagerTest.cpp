@@ -52,7 +52,7 @@ protected:
         manager->backButton = back->AddComponent<CleanButton>();
         manager->backButton->onClicked.AddListener([this] { ++backPresses; });
         panel->SetActive(true);
-        // The analytics service is not in the game yet: the panel's call to it is what is checked.
+        // No analytics stand in this bare scene: the panel's call to them is what is checked.
         manager->sdkManagerSendAnalytics_C_Scene_Fail = [this](std::string_view button) { failReports.emplace_back(button); };
     }
     int Plays(const char* clip) const { return engine::RecordingAudioBackend::Current()->Count(clip); }

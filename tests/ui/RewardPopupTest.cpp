@@ -262,7 +262,7 @@ TEST_F(RewardPopupTest, TheWheelsCloseDoesNothingWhileTheWheelIsStopping) {
 
 TEST_F(RewardPopupTest, TheKoreanAgreementNeedsBothTogglesAndEachAgreementIsGivenOnce) {
     int consentViews = 0;
-    // The agreement hands on to the start-up's tracking question (the tracking consent is not in the game yet).
+    // The agreement hands on to the start-up's tracking question (no tracking consent stands in this scene).
     game->startUpHooks.trackingConsentShowConsentView = [&consentViews] { ++consentViews; };
     struct Case {
         const char* name;
